@@ -1,0 +1,46 @@
+# One static library per framework area, so that tests link only what they need and a
+# half-written file of one area does not stop another area's tests from building.
+# The shared library DTavrinokFW is the union of all of them.
+set(VEXA_FRAMEWORK_AREAS "" CACHE INTERNAL "")
+
+# fw_area(NAME folder DEPENDS other areas... [LIBS external libraries...])
+function(fw_area name folder)
+  cmake_parse_arguments(A "" "" "DEPENDS;LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name}_objects OBJECT ${sources})
+  target_include_directories(${name}_objects PUBLIC ${PROJECT_SOURCE_DIR}/framework)
+  target_link_libraries(${name}_objects PUBLIC ${A_LIBS})
+  add_library(${name} STATIC $<TARGET_OBJECTS:${name}_objects>)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/framework)
+  foreach(dep IN LISTS A_DEPENDS)
+    if(TARGET ${dep})
+      target_link_libraries(${name} PUBLIC ${dep})
+      target_link_libraries(${name}_objects PUBLIC ${dep}_objects)
+    endif()
+  endforeach()
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  set(VEXA_FRAMEWORK_AREAS ${VEXA_FRAMEWORK_AREAS} ${name} CACHE INTERNAL "")
+endfunction()
+
+# vexa_test(NAME sources... LIBS libraries...): a GoogleTest binary registered with CTest.
+function(vexa_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       PROPERTIES ENVIRONMENT "VEXA_HEADLESS=1;VEXA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# Adds every sub-folder of the current folder that has a CMakeLists.txt of its own.
+function(vexa_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,1 @@
+// The library has nothing to do when it is loaded.

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets everything up on a fresh Debian machine, builds a normal tree and one with
+# AddressSanitizer + UndefinedBehaviorSanitizer, and runs the whole suite in both.
+set -euo pipefail
+cd "$(dirname "$0")"
+jobs=$(nproc)
+tools/setup.sh build
+tools/setup.sh build-asan -DVEXA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+status=0
+echo "== tests (normal build)"
+ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer)"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+exit $status
