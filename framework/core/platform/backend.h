@@ -31,6 +31,9 @@ struct Backend {
     // and clears `playing` at the end.
     virtual void StartSound(IDirectSoundBuffer* buffer) = 0;
     virtual void StopSound(IDirectSoundBuffer* buffer) = 0;
+    // Held while a sound buffer's data or state is touched outside the mixer.
+    virtual void LockAudio() {}
+    virtual void UnlockAudio() {}
     virtual void ShowMessageBox(const char* text, const char* caption) = 0;
     // Screen size as the system reports it.
     virtual int ScreenWidth() = 0;

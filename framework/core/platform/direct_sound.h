@@ -48,6 +48,7 @@ struct IDirectSoundBuffer {
     bool lost = false;
     bool playing = false;
     DWORD position = 0;  // byte offset of the next sample to play
+    DWORD positionFraction = 0;  // the mixer's progress within that sample, 1/65536ths
     int playCount = 0;   // how many times Play started it, for tests
     ULONG refs = 1;
 

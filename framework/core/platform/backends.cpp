@@ -1,0 +1,38 @@
+// Chooses the backend on first use and lets tests replace it.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "backend.h"
+#include "fault_injection.h"
+
+namespace {
+
+Backend* g_chosen = nullptr;    // set by a test, not owned
+Backend* g_automatic = nullptr;  // chosen on first use, lives as long as the process
+
+bool EnvironmentSays(const char* name) {
+    const char* value = std::getenv(name);
+    return value && std::strcmp(value, "1") == 0;
+}
+
+Backend* ChooseBackend() {
+    if (!Fault_LoadFromEnvironment()) std::exit(2);
+    if (EnvironmentSays("VEXA_HEADLESS")) return Platform_NewHeadlessBackend();
+    Backend* sdl = Platform_NewSdlBackend();
+    if (sdl) return sdl;
+    std::fprintf(stderr, "No display backend could be started; running without a screen.\n");
+    return Platform_NewHeadlessBackend();
+}
+
+}  // namespace
+
+Backend* Platform_Backend() {
+    if (g_chosen) return g_chosen;
+    if (!g_automatic) g_automatic = ChooseBackend();
+    return g_automatic;
+}
+
+void Platform_SetBackend(Backend* backend) {
+    g_chosen = backend;
+}
