@@ -85,3 +85,6 @@ void Gdi_FillSpan(const GdiTarget& t, int x0, int x1, int y, COLORREF colour);
 void Gdi_BlendPixel(const GdiTarget& t, int x, int y, COLORREF colour, int coverage);
 // The stock font every new context starts with.
 GdiFont* Gdi_SystemFont();
+// Whether the faces the system's layouts are measured for can be found and loaded;
+// otherwise false with a message naming what to install.
+bool Gdi_FontsReady(std::string* error);
