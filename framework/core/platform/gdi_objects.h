@@ -73,6 +73,12 @@ struct GdiDC {
     int bkMode = OPAQUE;
     POINT position = {0, 0};
 
+    // A new context has the stock black pen, white brush and system font selected and is
+    // known to DeleteObject, which refuses objects still selected into a live context.
+    GdiDC();
+    ~GdiDC();
+    GdiDC(const GdiDC&) = delete;
+    GdiDC& operator=(const GdiDC&) = delete;
     GdiTarget Target() const;
 };
 
