@@ -9,7 +9,6 @@ public:
     int akt_alloc = 0;         // capacity in slots
     int next_alloc_delta = 0;  // slots added when full; 0 doubles the capacity
     int mode = 2;              // 1 owns the items; anything else only refers to them
-    bool kontrola_indexu = true;
     int count = 0;
 
     tf_CARRE(int capacity, int growthStep, int mode);

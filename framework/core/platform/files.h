@@ -1,5 +1,6 @@
 // Folder listing, copying and creating over POSIX. Paths may use '\' or '/'.
 #pragma once
+#include <string>
 #include "win_types.h"
 
 #define FILE_ATTRIBUTE_READONLY 0x00000001u
@@ -30,3 +31,6 @@ BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists);
 BOOL CreateDirectoryA(LPCSTR path, LPVOID security);
 DWORD GetLastError();
 void SetLastError(DWORD code);
+
+// The path with every backslash turned into '/', for the C library's file calls.
+std::string Platform_PosixPath(LPCSTR path);

@@ -37,7 +37,10 @@ struct RGBQUAD {
     BYTE rgbReserved;
 };
 
-// The module of the process: null names it, as on the original platform.
+// The one module: the process, with every resource embedded into its binary.
+struct PlatformModule {};
+
+// The module of the process, whatever the name, as the resource calls need no other.
 HMODULE GetModuleHandleA(LPCSTR name);
 HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);
 HGLOBAL LoadResource(HMODULE module, HRSRC resource);
@@ -54,7 +57,10 @@ HFILE _lclose(HFILE file);
 
 void OutputDebugStringA(LPCSTR text);
 
-// Registers one embedded file: `name` and `type` ("BMP", "WAV", "ICO") as the build gave
-// them; the bytes must live for the whole process. Called by the generated code of
+// Registers one embedded file: `name` and `type` ("BITMAP", "WAV", "ICON") as the build gave
+// them (a bitmap is the whole BMP file); the bytes must live for the whole process. Called by the generated code of
 // vexa_embed_resources() during static initialisation.
 void Platform_RegisterResource(const char* name, const char* type, const void* data, size_t size);
+// The whole embedded file of a resource (a bitmap with its file header, unlike
+// LoadResource); false when there is none.
+bool Platform_FindResourceFile(const char* name, const char* type, const void** data, size_t* size);
