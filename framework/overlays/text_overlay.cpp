@@ -1,0 +1,34 @@
+#include "overlays/text_overlay.h"
+#include "core/class_ids.h"
+#include "core/platform/gdi.h"
+#include "overlays/table.h"
+
+tf_CFoliaText::tf_CFoliaText() { class_id = tf_ID_CFoliaText; }
+
+void tf_CFoliaText::ALOKUJ(int wanted) { tf_FOLIA_ALOKUJ(entries, capacity, count, wanted); }
+
+void tf_CFoliaText::PRIDAJ(const char* text, int ex, int ey) {
+    if (!text || count >= capacity) return;
+    entries[count].text = text;
+    entries[count].x = ex;
+    entries[count].y = ey;
+    count++;
+}
+
+void tf_CFoliaText::RESET(int index, int ex, int ey) {
+    if (index < 0 || index >= count) return;
+    entries[index].x = ex;
+    entries[index].y = ey;
+}
+
+void tf_CFoliaText::ZOBRAZ(IDirectDrawSurface* target) {
+    HDC dc;
+    if (count == 0 || !target || FAILED(target->GetDC(&dc))) return;
+    SetBkMode(dc, TRANSPARENT);
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    for (int i = 0; i < count; i++) {
+        SetTextColor(dc, i == 0 ? FirstColour : OtherColour);
+        TextOutA(dc, x + entries[i].x, y + entries[i].y, entries[i].text.c_str(), -1);
+    }
+    target->ReleaseDC(dc);
+}
