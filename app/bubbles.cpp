@@ -1,0 +1,101 @@
+#include "bubbles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "body.h"
+#include "core/platform/gdi.h"
+#include "core/platform/utf8.h"
+#include "experiments.h"
+#include "scene_tools.h"
+
+namespace {
+
+constexpr double kVertical = 1.57075;
+
+// The example line under "To je TELESO", by experiment.
+const char* const kBodyExamples[kExperimentCount] = {
+    "(objekt v beztiažovom stave)",
+    "(satelit,družica,planéta,mesiac...)",
+    "(kameň,drevo,kniha,balík,krabica...)",
+    "(vozík,auto,vagón...)",
+    "(kameň,drevo,kniha,balík,krabica...)",
+    "(vozík,auto,vagón,sánky,lyžiar...)",
+    "(drevo,loď,čln,ľad...)",
+    "(pružinové kyvadlo)",
+    "(závesné kyvadlo)",
+};
+
+void Text(HDC dc, int x, int y, const char* text) { TextOutA(dc, x, y, text, (int)std::strlen(text)); }
+
+}  // namespace
+
+POINT DrawBubble(HDC dc, int ax, int ay, int dx, int dy, int w, int h, const char* text) {
+    const int minWidth = 7 * Utf8Length(text) + 20;
+    if (std::abs(w) < minWidth) w = minWidth;
+    auto leftFor = [&] { return ax + dx - (dx < 1 ? w : 0); };
+    auto topFor = [&] { return ay + dy - (dy < 1 ? h : 0); };
+    int left = leftFor(), top = topFor();
+    if (left < 0 || left + w > tf_SCREEN_W) {
+        dx = -dx;
+        left = leftFor();
+    }
+    if (top < 0 || top + h > tf_SCREEN_H - 10) {
+        dy = -dy;
+        top = topFor();
+    }
+
+    // The pointer: a thin wedge from the anchor 15 pixels into the bubble.
+    double theta = dx != 0 ? std::atan((double)dy / dx) : kVertical;
+    int length = (int)std::sqrt((double)(dx * dx + dy * dy)) + 15;
+    POINT a = {(int)(length * std::cos(theta + 0.08)), (int)(length * std::sin(theta + 0.08))};
+    POINT b = {(int)(length * std::cos(theta - 0.08)), (int)(length * std::sin(theta - 0.08))};
+    if (dx < 0 || (dx == 0 && dy < 0)) {
+        a = {-a.x, -a.y};
+        b = {-b.x, -b.y};
+    }
+    POINT wedge[3] = {{ax, ay}, {ax + a.x, ay + a.y}, {ax + b.x, ay + b.y}};
+
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    RoundRect(dc, left + 3, top + 3, left + w + 3, top + h + 3, 25, 40);
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    Polygon(dc, wedge, 3);
+    RoundRect(dc, left, top, left + w, top + h, 25, 40);
+    // Again in white a little further in, hiding the outline where the wedge joins.
+    for (POINT& p : wedge) p = {p.x + dx / 5, p.y + dy / 5};
+    SelectObject(dc, GetStockObject(WHITE_PEN));
+    Polygon(dc, wedge, 3);
+
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, 0x000000);
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    Text(dc, left + 10, top + 6, text);
+    return {left + 10, top + 8};
+}
+
+void DrawDescriptions(HDC dc) {
+    if (experimentIndex == 4 || experimentIndex == 5) {
+        int xr = std::min(inclineLeft + 350, inclineRight - 30);
+        int yr = tf_SCREEN_H - (int)((xr - inclineLeft) * inclineTan) - 100;
+        POINT t = DrawBubble(dc, xr, yr + 5, -30, -30, 215, 50, "To je NAKLONENÁ ROVINA");
+        Text(dc, t.x, t.y + 15, "(svah kopca,strecha,doska...)");
+    }
+
+    POINT t = DrawBubble(dc, (int)body.x - 10, (int)body.y - 10, -60, -30, 240, 65, "To je TELESO");
+    Text(dc, t.x, t.y + (experimentIndex == 0 ? 25 : 15), kBodyExamples[experimentIndex]);
+    if (experimentIndex != 0) Text(dc, t.x, t.y + 32, "Na teleso pôsobia rôzne sily.");
+
+    for (int i = 0; i < FORCE_SLOTS; ++i) {
+        if (!body.forceOn[i]) continue;
+        const ForceSlot& f = body.forces[i];
+        if (std::abs((int)f.fx) <= 20 && std::abs((int)f.fy) <= 20) continue;
+        int ax = (int)(f.fx * 0.32 + body.x), ay = (int)(f.fy * 0.32 + body.y);
+        if (f.fy > 0)
+            DrawBubble(dc, ax, ay, -40, 15, 100, 28, forceNames[i].c_str());
+        else
+            DrawBubble(dc, ax, ay, 20, -40, 100, 28, forceNames[i].c_str());
+    }
+}

@@ -1,0 +1,7 @@
+// One frame: the simulation step of the 40 ms timer and the drawing of the whole screen.
+#pragma once
+
+// The timer's work: advance the simulation unless time is stopped, then draw.
+void FrameTick();
+// Draws the scene and the library stage into the back buffer and flips.
+void RenderFrame();

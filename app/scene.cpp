@@ -1,0 +1,136 @@
+#include "scene.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "body.h"
+#include "bubbles.h"
+#include "core/platform/gdi.h"
+#include "experiments.h"
+#include "incline_handles.h"
+#include "run_flags.h"
+#include "scene_tools.h"
+
+namespace {
+
+constexpr int W = tf_SCREEN_W;
+constexpr int H = tf_SCREEN_H;
+constexpr int kVesselBottomGap = 102;  // the vessel stands just above the ground's outline
+
+void Ground(HDC dc) { Rectangle(dc, 0, H - 100, W, H); }
+
+void Line(HDC dc, int x0, int y0, int x1, int y1) {
+    MoveToEx(dc, x0, y0, nullptr);
+    LineTo(dc, x1, y1);
+}
+
+// A zigzag of springCoils strokes from the ceiling down to springEndY.
+void DrawSpring(HDC dc) {
+    const int p = (springEndY - 10) / springCoils;
+    const int q = (int)std::sqrt((double)(springSegment * springSegment - p * p));
+    int x = screenCentreX, y = springTopY + 3;
+    MoveToEx(dc, x, y, nullptr);
+    x -= q / 2;
+    y += p / 2;
+    LineTo(dc, x, y);
+    for (int i = 0; i < (springCoils - 1) / 2; ++i) {
+        x += q;
+        y += p;
+        LineTo(dc, x, y);
+        x -= q;
+        y += p;
+        LineTo(dc, x, y);
+    }
+    if (springCoils % 2 == 0) {
+        x += q;
+        y += p;
+        LineTo(dc, x, y);
+        x -= q / 2;
+        y += p / 2;
+    } else {
+        x += q / 2;
+        y += p / 2;
+    }
+    LineTo(dc, x, y);
+}
+
+}  // namespace
+
+void DrawEnvironment(HDC dc) {
+    SelectObject(dc, (HGDIOBJ)sceneTools.environmentPen);
+    SelectObject(dc, (HGDIOBJ)sceneTools.environmentBrush);
+    const int cx = screenCentreX, cy = screenCentreY;
+    switch (experimentIndex) {
+        case 1:
+            Ellipse(dc, cx - planetRadius, cy - planetRadius, cx + planetRadius, cy + planetRadius);
+            break;
+        case 2:
+        case 3:
+            Ground(dc);
+            break;
+        case 4:
+        case 5: {
+            Ground(dc);
+            SelectObject(dc, (HGDIOBJ)sceneTools.inclineBrush);
+            SelectObject(dc, GetStockObject(darkLabels ? BLACK_PEN : WHITE_PEN));
+            POINT triangle[3] = {{inclineLeft, H - 100},
+                                 {inclineRight, H - 100},
+                                 {inclineRight, H - (int)((inclineRight - inclineLeft) * inclineTan) - 100}};
+            Polygon(dc, triangle, 3);
+            break;
+        }
+        case 6: {
+            Ground(dc);
+            const int bottom = H - kVesselBottomGap;
+            const int surface = bottom - liquidLevel;
+            SelectObject(dc, (HGDIOBJ)sceneTools.liquidBrush);
+            SelectObject(dc, (HGDIOBJ)sceneTools.vesselPen);
+            Rectangle(dc, vesselLeft, surface, vesselRight, bottom);
+            POINT vessel[4] = {{vesselLeft, bottom - vesselHeight},
+                               {vesselLeft, bottom},
+                               {vesselRight, bottom},
+                               {vesselRight, bottom - vesselHeight}};
+            Polyline(dc, vessel, 4);
+            SelectObject(dc, (HGDIOBJ)sceneTools.liquidSurfacePen);
+            Line(dc, vesselLeft + 2, surface, vesselRight - 2, surface);
+            break;
+        }
+        case 7:
+            Rectangle(dc, cx - 200, 0, cx + 200, springTopY);
+            SelectObject(dc, (HGDIOBJ)sceneTools.springPen);
+            DrawSpring(dc);
+            break;
+        case 8:
+            Rectangle(dc, cx - 200, 0, cx + 200, pivotY);
+            Line(dc, pivotX, pivotY, (int)body.x, (int)body.y);
+            break;
+        default:
+            break;
+    }
+}
+
+void DrawTitle(HDC dc) {
+    SelectObject(dc, (HGDIOBJ)sceneTools.titleFont);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, 0xFF0000);
+    TextOutA(dc, 70, H - 40, titleLine, (int)std::strlen(titleLine));
+}
+
+void DrawStopMark(HDC dc) {
+    if (!paused) return;
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, 0x0000FF);
+    TextOutA(dc, 3, 30, "STOP", 4);
+}
+
+void DrawScene(HDC dc) {
+    RECT screen = {0, 0, W, H};
+    FillRect(dc, &screen, sceneTools.backgroundBrush);
+    DrawEnvironment(dc);
+    body.Draw(dc);
+    DrawInclineHandles(dc);
+    DrawTitle(dc);
+    DrawStopMark(dc);
+    if (descriptionsOn) DrawDescriptions(dc);
+}

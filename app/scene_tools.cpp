@@ -1,0 +1,75 @@
+#include "scene_tools.h"
+
+#include "core/platform/gdi.h"
+
+SceneTools sceneTools = {};
+COLORREF labelColour = 0xFFFFFF;
+BYTE darkLabels = 0;
+BYTE showAllForces = 1;
+BYTE showResultant = 1;
+BYTE showVelocity = 1;
+std::string forceLabels[FORCE_SLOTS];
+std::string forceNames[FORCE_SLOTS];
+
+namespace {
+
+const char* const kForceLabels[FORCE_SLOTS] = {"Fg", "Fex", "Fre", "Ftr", "Frep", "Frez", "Fvzt"};
+const char* const kForceNames[FORCE_SLOTS] = {
+    "Gravitačná sila", "Externá sila",   "Tlaková sila podložky", "Trecia sila (trenie)",
+    "Reakcia pružiny", "Reakcia závesu ", "Vztlaková sila",
+};
+
+template <typename Handle>
+void Delete(Handle& handle) {
+    if (handle) DeleteObject((HGDIOBJ)handle);
+    handle = nullptr;
+}
+
+}  // namespace
+
+void CreateSceneTools() {
+    sceneTools.forcePen = CreatePen(PS_SOLID, 3, 0xA00000);
+    sceneTools.forceBrush = CreateSolidBrush(0xA00000);
+    sceneTools.resultantPen = CreatePen(PS_SOLID, 3, 0x0000FF);
+    sceneTools.resultantBrush = CreateSolidBrush(0x0000FF);
+    sceneTools.wheelBrush = CreateSolidBrush(0x00FFFF);
+    sceneTools.handlePen = CreatePen(PS_SOLID, 3, 0x000000);
+    sceneTools.environmentPen = CreatePen(PS_SOLID, 3, 0x007070);
+    sceneTools.environmentBrush = CreateSolidBrush(0x00A0A0);
+    sceneTools.inclineBrush = CreateSolidBrush(0x606090);
+    sceneTools.liquidBrush = CreateSolidBrush(0xFF8080);
+    sceneTools.vesselPen = CreatePen(PS_SOLID, 3, 0x808080);
+    sceneTools.liquidSurfacePen = CreatePen(PS_SOLID, 3, 0xFF3030);
+    sceneTools.springPen = CreatePen(PS_SOLID, 5, 0x008080);
+    sceneTools.backgroundBrush = CreateSolidBrush(0x1E1E1E);
+}
+
+void CreateTitleFont() {
+    sceneTools.titleFont = CreateFontA(15, 10, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 34, "Arial");
+}
+
+void CopyForceTexts() {
+    for (int i = 0; i < FORCE_SLOTS; ++i) {
+        forceLabels[i] = kForceLabels[i];
+        forceNames[i] = kForceNames[i];
+    }
+}
+
+void DeleteSceneTools() {
+    Delete(sceneTools.forcePen);
+    Delete(sceneTools.forceBrush);
+    Delete(sceneTools.resultantPen);
+    Delete(sceneTools.resultantBrush);
+    Delete(sceneTools.wheelBrush);
+    Delete(sceneTools.handlePen);
+    Delete(sceneTools.environmentPen);
+    Delete(sceneTools.environmentBrush);
+    Delete(sceneTools.inclineBrush);
+    Delete(sceneTools.liquidBrush);
+    Delete(sceneTools.vesselPen);
+    Delete(sceneTools.liquidSurfacePen);
+    Delete(sceneTools.springPen);
+    Delete(sceneTools.backgroundBrush);
+    Delete(sceneTools.titleFont);
+}

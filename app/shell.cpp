@@ -1,0 +1,124 @@
+#include "shell.h"
+
+#include "core/globals.h"
+#include "core/log.h"
+#include "core/platform/script.h"
+#include "experiments.h"
+#include "frame.h"
+#include "scene_tools.h"
+#include "state_writer.h"
+#include "widget_hooks.h"
+#include "window_proc.h"
+
+HWND mainWindow = nullptr;
+LPDIRECTDRAW lpDD = nullptr;
+LPDIRECTDRAWSURFACE lpDDSPrimary = nullptr;
+LPDIRECTDRAWSURFACE lpDDSBack = nullptr;
+int appActive = 0;
+
+// The library's log is off before any other start-up code runs.
+static tf_LOG_Set_struct logOff(0);
+
+namespace {
+
+bool CreateDisplay(HWND window) {
+    if (FAILED(DirectDrawCreate(nullptr, &lpDD, nullptr))) return false;
+    if (FAILED(lpDD->SetCooperativeLevel(window, DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN))) return false;
+    if (FAILED(lpDD->SetDisplayMode(tf_SCREEN_W, tf_SCREEN_H, 16))) return false;
+    DDSURFACEDESC desc = {};
+    desc.dwSize = sizeof desc;
+    desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
+    desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
+    desc.dwBackBufferCount = 1;
+    if (FAILED(lpDD->CreateSurface(&desc, &lpDDSPrimary, nullptr))) return false;
+    DDSCAPS caps = {DDSCAPS_BACKBUFFER};
+    if (FAILED(lpDDSPrimary->GetAttachedSurface(&caps, &lpDDSBack))) return false;
+    tf_SET_CONTEXT(lpDD, lpDDSPrimary, lpDDSBack);
+    return true;
+}
+
+}  // namespace
+
+int InitApp(HINSTANCE instance, int showCommand) {
+    WNDCLASSA windowClass = {};
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(32512));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = (HBRUSH)GetStockObject(BLACK_BRUSH);
+    windowClass.lpszMenuName = kAppName;
+    windowClass.lpszClassName = kAppName;
+    RegisterClassA(&windowClass);
+
+    mainWindow = CreateWindowExA(0, kAppName, kAppName, WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                                 GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance, nullptr);
+    if (!mainWindow) return 0;
+    ShowWindow(mainWindow, showCommand);
+    UpdateWindow(mainWindow);
+
+    StartSounds(mainWindow);
+    if (!CreateDisplay(mainWindow)) return InitFailed(mainWindow);
+
+    BuildWidgets();
+    CreateSceneTools();
+    ResetEnvironment();
+    SelectExperiment(experimentIndex);
+    CreateTitleFont();
+    CopyForceTexts();
+    FillDialogOverlays();
+    tf_LOG_SetONOFF(0);
+    Platform_SetStateWriter(WriteState);
+    SetTimer(mainWindow, kFrameTimer, kFramePeriodMs, nullptr);
+    return 1;
+}
+
+int InitFailed(HWND window) {
+    ReleaseAll();
+    MessageBoxA(window, "Problem pri inicializacii", kAppName, MB_OK);
+    DestroyWindow(window);
+    return 0;
+}
+
+void ReleaseAll() {
+    DeleteDialogIcon();
+    if (lpDD) {
+        if (lpDDSPrimary) {
+            lpDDSPrimary->Release();  // the back buffer goes with it
+            lpDDSPrimary = nullptr;
+            lpDDSBack = nullptr;
+        }
+        ReleaseSheets();
+        DeleteSceneTools();
+        DeleteWidgetBrushes();
+        lpDD->Release();
+        lpDD = nullptr;
+        tf_SET_CONTEXT(nullptr, nullptr, nullptr);
+    }
+    ReleaseSounds();
+}
+
+HRESULT RestoreSurfaces() {
+    HRESULT result = lpDDSPrimary->Restore();
+    if (FAILED(result)) return result;
+    return RestoreSheets();
+}
+
+int RunMessageLoop() {
+    MSG msg;
+    for (;;) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            if (!GetMessageA(&msg, nullptr, 0, 0)) return (int)msg.wParam;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        } else if (!appActive) {
+            WaitMessage();
+        }
+    }
+}
+
+int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    if (!InitApp(instance, showCommand)) return 0;
+    RenderFrame();
+    return RunMessageLoop();
+}

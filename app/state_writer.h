@@ -1,0 +1,5 @@
+// The program's observable state as one JSON object, for the script mode's "state" lines.
+#pragma once
+#include <string>
+
+void WriteState(std::string* json);

@@ -1,0 +1,137 @@
+// The body with its force arrows, resultant and velocity.
+#include "vector_drawing.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "body.h"
+#include "core/platform/gdi.h"
+#include "experiments.h"
+#include "scene_tools.h"
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+constexpr double kVertical = 1.57075;
+constexpr double kArrowScale = 0.4;  // arrows are drawn at 0.4 of the force
+constexpr int kShortArrow = 20;      // components up to this get no head and no label
+
+// The two back corners of an arrow head of `length` along theta, `spread` either side;
+// reversed for arrows that point to the left (or straight up).
+void HeadOffsets(double theta, int length, double spread, bool reversed, POINT* a, POINT* b) {
+    *a = {(int)(length * std::cos(theta + spread)), (int)(length * std::sin(theta + spread))};
+    *b = {(int)(length * std::cos(theta - spread)), (int)(length * std::sin(theta - spread))};
+    if (reversed) {
+        *a = {-a->x, -a->y};
+        *b = {-b->x, -b->y};
+    }
+}
+
+void Triangle(HDC dc, POINT tip, POINT a, POINT b) {
+    POINT points[3] = {tip, {tip.x - a.x, tip.y - a.y}, {tip.x - b.x, tip.y - b.y}};
+    Polygon(dc, points, 3);
+}
+
+void Line(HDC dc, int x0, int y0, int x1, int y1) {
+    MoveToEx(dc, x0, y0, nullptr);
+    LineTo(dc, x1, y1);
+}
+
+}  // namespace
+
+POINT RotatedCorner(int cx, int cy, double angle, int px, int py) {
+    int dx = px - cx, dy = cy - py;
+    int r = (int)std::sqrt((double)(dx * dx + dy * dy));
+    double base = dx != 0 ? std::atan((double)dy / dx) : (dy > 0 ? kPi / 2 : -kPi / 2);
+    if (cx > px) base += kPi;
+    return {(int)(cx + r * std::cos(angle + base)), (int)(cy - r * std::sin(angle + base))};
+}
+
+void DrawDoubleArrowHalf(int x, int y, double dx, double dy, HDC dc) {
+    POINT tip = {(int)(x + dx), (int)(y + dy)};
+    POINT shaftEnd = {(int)(x + 0.8 * dx), (int)(y + 0.8 * dy)};
+    SelectObject(dc, (HGDIOBJ)sceneTools.handlePen);
+    Line(dc, x, y, shaftEnd.x, shaftEnd.y);
+    double theta = dx != 0 ? std::atan(dy / dx) : kVertical;
+    POINT a, b;
+    HeadOffsets(theta, 15, 0.5, dx < 0 || (dx == 0 && dy < 0), &a, &b);
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    Triangle(dc, tip, a, b);
+    // White again over the black-edged shaft.
+    SelectObject(dc, GetStockObject(WHITE_PEN));
+    Line(dc, x, y, shaftEnd.x, shaftEnd.y);
+}
+
+void CBody::DrawForceArrow(double fx, double fy, HDC dc, HPEN pen, HBRUSH brush, const char* label) {
+    POINT tip = {(int)(fx * kArrowScale + x), (int)(fy * kArrowScale + y)};
+    SelectObject(dc, (HGDIOBJ)pen);
+    Line(dc, (int)x, (int)y, tip.x, tip.y);
+    const int tx = (int)fx, ty = (int)fy;
+    if (std::abs(tx) <= kShortArrow && std::abs(ty) <= kShortArrow) return;
+    // A force under one unit across is drawn as vertical; its head then follows fy, so
+    // that it does not point against its own shaft.
+    double theta = tx != 0 ? std::atan(fy / fx) : kVertical;
+    bool reversed = tx != 0 ? fx < 0 : fy < 0;
+    POINT a, b;
+    HeadOffsets(theta, 25, 0.25, reversed, &a, &b);
+    SelectObject(dc, (HGDIOBJ)brush);
+    Triangle(dc, tip, a, b);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, labelColour);
+    TextOutA(dc, fx > 0 ? tip.x + 7 : tip.x - 27, tip.y - 7, label, (int)std::strlen(label));
+}
+
+void CBody::Draw(HDC dc) {
+    const int X = (int)x, Y = (int)y, W = halfWidth, H = halfHeight, q = W / 2;
+    SelectObject(dc, (HGDIOBJ)fillBrush);
+    SelectObject(dc, (HGDIOBJ)outlinePen);
+    switch (experimentIndex) {
+        case 1:
+        case 8:
+            Ellipse(dc, X - H, Y - H, X + H, Y + H);
+            break;
+        case 3:
+        case 5:
+            // A cart: the box rides 8 pixels above two wheels.
+            if (angle == 0) {
+                Rectangle(dc, X - W, Y - H - 8, X + W, Y + H - 8);
+                SelectObject(dc, (HGDIOBJ)sceneTools.wheelBrush);
+                Ellipse(dc, X - q - 5, Y + H - 10, X - q + 5, Y + H);
+                Ellipse(dc, X + q - 5, Y + H - 10, X + q + 5, Y + H);
+            } else {
+                POINT corners[4] = {RotatedCorner(X, Y, angle, X - W, Y - H - 8),
+                                    RotatedCorner(X, Y, angle, X - W, Y + H - 8),
+                                    RotatedCorner(X, Y, angle, X + W, Y + H - 8),
+                                    RotatedCorner(X, Y, angle, X + W, Y - H - 8)};
+                Polygon(dc, corners, 4);
+                SelectObject(dc, (HGDIOBJ)sceneTools.wheelBrush);
+                for (int side : {-q, q}) {
+                    POINT c = RotatedCorner(X, Y, angle, X + side, Y + H - 4);
+                    Ellipse(dc, c.x - 5, c.y - 5, c.x + 5, c.y + 5);
+                }
+            }
+            break;
+        default:
+            if (angle == 0) {
+                Rectangle(dc, X - W, Y - H, X + W, Y + H);
+            } else {
+                POINT corners[4] = {RotatedCorner(X, Y, angle, X - W, Y - H), RotatedCorner(X, Y, angle, X - W, Y + H),
+                                    RotatedCorner(X, Y, angle, X + W, Y + H), RotatedCorner(X, Y, angle, X + W, Y - H)};
+                Polygon(dc, corners, 4);
+            }
+            break;
+    }
+    if (showAllForces) {
+        for (int i = 0; i < FORCE_SLOTS; ++i)
+            if (forceOn[i])
+                DrawForceArrow(forces[i].fx, forces[i].fy, dc, sceneTools.forcePen, sceneTools.forceBrush,
+                               forceLabels[i].c_str());
+    }
+    if (showResultant) DrawForceArrow(sumX, sumY, dc, sceneTools.resultantPen, sceneTools.resultantBrush, "");
+    if (showVelocity) {
+        HPEN pen = (HPEN)GetStockObject(darkLabels ? BLACK_PEN : WHITE_PEN);
+        DrawForceArrow(3 * vx, 3 * vy, dc, pen, (HBRUSH)GetStockObject(GRAY_BRUSH), "v");
+    }
+}

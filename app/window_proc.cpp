@@ -1,0 +1,140 @@
+#include "window_proc.h"
+
+#include "body.h"
+#include "core/platform/platform.h"
+#include "experiments.h"
+#include "frame.h"
+#include "incline_handles.h"
+#include "run_flags.h"
+#include "shell.h"
+#include "widget_hooks.h"
+
+POINT lastBodyPos = {0, 0};
+POINT prevBodyPos = {0, 0};
+
+namespace {
+
+constexpr WPARAM kKeyStep = VK_RETURN;
+constexpr WPARAM kKeyStepLetter = 'K';
+constexpr WPARAM kKeyDescriptions = 'P';
+constexpr WPARAM kKeyF12 = 123;
+
+void OnKeyDown(HWND window, WPARAM key) {
+    if (key == kKeyStep || key == kKeyStepLetter) {
+        paused = 1;
+        stepRequested = 1;
+        ShowStepButtonPressed(true);
+        SyncTimeControl();
+    } else if (key == VK_ESCAPE || key == kKeyF12) {
+        if (!CloseDialogs()) PostMessageA(window, WM_CLOSE, 0, 0);
+    } else if (key == kKeyDescriptions) {
+        descriptionsOn = !descriptionsOn;
+        SetDescriptionSwitch(descriptionsOn);
+    } else {
+        paused = !paused;
+        if (!paused && !permanentDescriptions) descriptionsOn = 0;
+        SyncTimeControl();
+    }
+}
+
+// The pointer's picture as the scene wants it; the widgets override it when over them.
+int ScenePointerPhase() {
+    if (body.grabbed || externalForceOn) return 1;
+    if (InclineExperiment()) {
+        if (InclineHandleArrowsShown()) return -1;
+        if (inclineHandles.moveDrag) return 1;
+    }
+    return 0;
+}
+
+void OnMouseMove(int x, int y) {
+    mousePos = {x, y};
+    WidgetsOnMouseMove(x, y);
+    if (body.grabbed) {
+        // The throw velocity lags one move behind: it is the step between the two moves
+        // before this one.
+        prevBodyPos = lastBodyPos;
+        lastBodyPos = {(int)body.x, (int)body.y};
+        body.vx = (lastBodyPos.x - prevBodyPos.x) * 2.0;
+        body.vy = (lastBodyPos.y - prevBodyPos.y) * 2.0;
+        body.x = x;
+        body.y = y;
+        body.Constrain();
+    }
+    if (InclineExperiment() && !body.grabbed) InclineHandlesOnMove(x, y);
+    SetPointerPhase(ScenePointerPhase());
+}
+
+void OnLeftButtonDown(int x, int y) {
+    WidgetsOnLeftPressBeforeBody(x, y);
+    if (body.HitTest(x, y)) {
+        body.grabbed = 1;
+        paused = 0;
+        body.x = x;
+        body.y = y;
+        body.Constrain();
+        body.vx = body.vy = 0;
+        lastBodyPos = prevBodyPos = {x, y};
+        SyncTimeControl();
+    }
+    if (InclineExperiment() && !body.grabbed && TimeControlMouseState() == 0) {
+        InclineHandlesOnPress(x);
+        SyncTimeControl();
+    }
+    WidgetsOnLeftPressAfterBody(x, y);
+}
+
+void OnLeftButtonUp(int x, int y) {
+    WidgetsOnLeftRelease(x, y);
+    body.grabbed = 0;  // the velocity of the last drag event throws it
+    if (InclineExperiment()) ReleaseInclineHandles();
+}
+
+}  // namespace
+
+LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const int x = LOWORD(lParam), y = HIWORD(lParam);
+    switch (message) {
+        case WM_ACTIVATEAPP:
+            appActive = (int)wParam;
+            break;
+        case WM_SETCURSOR:
+            SetCursor(nullptr);  // the program draws its own pointer
+            return 1;
+        case WM_TIMER:
+            FrameTick();
+            return 0;
+        case WM_DESTROY:
+            KillTimer(window, kFrameTimer);
+            ReleaseAll();
+            PostQuitMessage(0);
+            return 0;
+        case WM_KEYDOWN:
+            OnKeyDown(window, wParam);
+            RenderFrame();
+            return 0;
+        case WM_KEYUP:
+            if (wParam == kKeyStep || wParam == kKeyStepLetter) ShowStepButtonPressed(false);
+            return 0;
+        case WM_MOUSEMOVE:
+            OnMouseMove(x, y);
+            return 0;
+        case WM_LBUTTONDOWN:
+            OnLeftButtonDown(x, y);
+            return 0;
+        case WM_LBUTTONUP:
+            OnLeftButtonUp(x, y);
+            return 0;
+        case WM_RBUTTONDOWN:
+            externalForceOn = 1;
+            paused = 0;
+            SyncTimeControl();
+            return 0;
+        case WM_RBUTTONUP:
+            externalForceOn = 0;
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}

@@ -1,0 +1,486 @@
+// The body's integration, the experiments' force laws and the contact rules.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "contacts.h"
+#include "world.h"
+
+namespace {
+
+constexpr int kGroundY = floorY - 25;  // resting centre of the default body
+
+bool Finite() {
+    return std::isfinite(body.x) && std::isfinite(body.y) && std::isfinite(body.vx) && std::isfinite(body.vy) &&
+           std::isfinite(body.sumX) && std::isfinite(body.sumY);
+}
+
+TEST(Integrate, StepsWithTheNewVelocity) {
+    ResetWorld(1);
+    Place(300, 200, 10, -4);
+    body.Integrate();
+    body.Integrate();
+    EXPECT_DOUBLE_EQ(body.x, 306);
+    EXPECT_DOUBLE_EQ(body.y, 197.6);
+    EXPECT_DOUBLE_EQ(body.vx, 10);
+
+    // Mass 8 under (0, 200): 0.3 * 200 / 8 = 7.5 per step, and the step already moves by it.
+    Place(300, 100);
+    body.sumX = 0;
+    body.sumY = 200;
+    body.Integrate();
+    EXPECT_DOUBLE_EQ(body.vy, 7.5);
+    EXPECT_DOUBLE_EQ(body.y, 102.25);
+    EXPECT_DOUBLE_EQ(body.ay, 7.5);
+    body.Integrate();
+    EXPECT_DOUBLE_EQ(body.vy, 15);
+    EXPECT_DOUBLE_EQ(body.y, 106.75);
+}
+
+TEST(HitTest, BoxAroundTheTruncatedCentreWithStrictEdges) {
+    ResetWorld(3);
+    Place(200.7, 300.9);
+    struct Case {
+        int x, y;
+        bool hit;
+    } cases[] = {{249, 300, true}, {250, 300, false}, {151, 300, true}, {150, 300, false},
+                 {200, 324, true}, {200, 325, false}, {200, 276, true}, {200, 275, false}};
+    for (const Case& c : cases) EXPECT_EQ(body.HitTest(c.x, c.y), c.hit) << c.x << "," << c.y;
+}
+
+TEST(SelectExperiment, ClampsTheIndexAndSetsGravityAndTitle) {
+    struct Case {
+        int asked, index, mode;
+    } cases[] = {{-1, 0, GRAVITY_NONE}, {0, 0, GRAVITY_NONE}, {1, 1, GRAVITY_RADIAL}, {2, 2, GRAVITY_HOMOGENEOUS},
+                 {8, 8, GRAVITY_HOMOGENEOUS}, {9, 8, GRAVITY_HOMOGENEOUS}, {1000, 8, GRAVITY_HOMOGENEOUS}};
+    for (const Case& c : cases) {
+        ResetWorld(3);
+        paused = stepRequested = 1;
+        SelectExperiment(c.asked);
+        EXPECT_EQ(experimentIndex, c.index) << c.asked;
+        EXPECT_EQ(gravityMode, c.mode) << c.asked;
+        EXPECT_STREQ(titleLine, experimentTitles[c.index]);
+        EXPECT_EQ(paused, 0);
+        EXPECT_EQ(stepRequested, 0);
+    }
+    EXPECT_STREQ(experimentTitles[8], "9.experiment: Závesné kyvadlo");
+}
+
+TEST(SelectExperiment, KeepsTheTiltOnlyOnTheInclines) {
+    for (int index = 0; index < kExperimentCount; ++index) {
+        ResetWorld(3);
+        Place(123, 234, 5, 6);
+        body.angle = 0.5;
+        SelectExperiment(index);
+        EXPECT_DOUBLE_EQ(body.angle, index == 4 || index == 5 ? 0.5 : 0.0) << index;
+        EXPECT_DOUBLE_EQ(body.x, 123);
+        EXPECT_DOUBLE_EQ(body.vy, 6);
+    }
+}
+
+TEST(Ground, BouncesWithFortyPercentAndComesToRest) {
+    ResetWorld(3);
+    Place(300, 100);
+    body.ComputeForces();
+    int bounces = 0;
+    for (int i = 0; i < 400; ++i) {
+        body.Integrate();
+        double impact = body.vy;
+        bool below = body.y > kGroundY;
+        body.Constrain();
+        if (below) {
+            ++bounces;
+            if (std::fabs(0.4 * impact) >= 5)
+                EXPECT_DOUBLE_EQ(body.vy, -0.4 * impact);
+            else
+                EXPECT_EQ(body.vy, 0);
+        }
+        body.ComputeForces();
+    }
+    EXPECT_GE(bounces, 3);
+    EXPECT_EQ(body.y, kGroundY);
+    EXPECT_EQ(body.vy, 0);
+    ASSERT_TRUE(body.forceOn[FORCE_SUPPORT]);
+    EXPECT_EQ(body.forces[FORCE_SUPPORT].fy, -200);
+    EXPECT_EQ(body.sumY, 0);
+}
+
+TEST(Ground, BounceFollowsTheBounceSetting) {
+    ResetWorld(3);
+    body.bounce = 0.9;
+    Place(300, kGroundY + 2, 0, 40);
+    body.Constrain();
+    EXPECT_EQ(body.y, kGroundY);
+    EXPECT_DOUBLE_EQ(body.vy, -36);
+}
+
+TEST(Ground, FrictionActsOnlyWhileFasterThanTwo) {
+    struct Case {
+        int experiment;
+        double x, vx;
+        bool on;
+        double fx;
+    } cases[] = {
+        {3, 300, 2, false, 0},     {3, 300, -2, false, 0},   {3, 300, 2.5, true, -160}, {3, 300, -3, true, 160},
+        {4, 300, 10, false, 0},    {6, 100, 10, false, 0},   {5, 100, 10, true, -160},  {7, 100, -10, true, 160},
+    };
+    for (const Case& c : cases) {
+        ResetWorld(c.experiment);
+        Place(c.x, kGroundY, c.vx, 0);
+        body.ComputeForces();
+        EXPECT_EQ(body.forceOn[FORCE_FRICTION], c.on) << c.experiment << " " << c.vx;
+        if (c.on) {
+            EXPECT_DOUBLE_EQ(body.forces[FORCE_FRICTION].fx, c.fx) << c.experiment << " " << c.vx;
+        }
+        EXPECT_TRUE(body.forceOn[FORCE_SUPPORT]);
+        EXPECT_EQ(body.forces[FORCE_SUPPORT].fy, -200);
+    }
+}
+
+TEST(Constrain, ScreenEdgesAndSlowSliding) {
+    struct Case {
+        int experiment;
+        double x, y, vx, vy;
+        double ex, ey, evx, evy;
+    } cases[] = {
+        {1, 40, 300, -10, 3, 50, 300, 0, 3},          // left edge stops it
+        {1, 770, 300, 10, 3, 750, 300, 0, 3},         // right edge
+        {1, 300, 10, 4, -7, 300, 25, 4, 0},           // top edge stops it going up
+        {1, 300, 10, 4, 7, 300, 25, 4, 7},            // ...but keeps a downward velocity
+        {1, 300, 570, 4, 7, 300, 555, 4, 0},          // bottom edge
+        {3, 300, kGroundY, 4.9, 0, 300, kGroundY, 0, 0},  // slower than 5 on the ground stops
+        {3, 300, kGroundY, 5, 0, 300, kGroundY, 5, 0},
+        {4, 300, kGroundY, -4.9, 0, 300, kGroundY, 0, 0},  // the cart too
+        {3, 300, kGroundY - 1, 4, 0, 300, kGroundY - 1, 4, 0},  // not on the ground line
+    };
+    for (const Case& c : cases) {
+        ResetWorld(c.experiment);
+        Place(c.x, c.y, c.vx, c.vy);
+        body.Constrain();
+        EXPECT_DOUBLE_EQ(body.x, c.ex) << c.experiment << " " << c.x << "," << c.y;
+        EXPECT_DOUBLE_EQ(body.y, c.ey) << c.experiment << " " << c.x << "," << c.y;
+        EXPECT_DOUBLE_EQ(body.vx, c.evx) << c.experiment << " " << c.x << "," << c.y;
+        EXPECT_DOUBLE_EQ(body.vy, c.evy) << c.experiment << " " << c.x << "," << c.y;
+    }
+}
+
+TEST(Experiment1, NoForceButTheMouse) {
+    ResetWorld(1);
+    Place(200, 200, 3, 1);
+    body.ComputeForces();
+    EXPECT_EQ(body.sumX, 0);
+    EXPECT_EQ(body.sumY, 0);
+    for (int i = 0; i < 10; ++i) Tick();
+    EXPECT_DOUBLE_EQ(body.x, 209);
+    EXPECT_DOUBLE_EQ(body.y, 203);
+
+    externalForceOn = 1;
+    mousePos = {300, 150};
+    Place(200, 200);
+    body.ComputeForces();
+    EXPECT_TRUE(body.forceOn[FORCE_EXTERNAL]);
+    EXPECT_DOUBLE_EQ(body.sumX, 150);
+    EXPECT_DOUBLE_EQ(body.sumY, -75);
+}
+
+TEST(RadialGravity, PointsToTheCentreAndWeakensWithDistance) {
+    struct Case {
+        double x, y, fx, fy;
+    } cases[] = {
+        {800, 300, -128, 0},  // 400 px right at the centre's height: g = trunc(37.5 / 2.25) = 16
+        {0, 300, 128, 0},
+        {400, 300, 296, 0},   // the centre itself: trunc(1.5 * 25) = 37 per unit mass
+        {400, 100, 0, 192},   // straight above: purely vertical, downwards
+        {400, 500, 0, -192},
+        {700, 700, -67, -89},  // 3-4-5 triangle: g = 14, F = 112
+        {100, 700, 67, -89},
+    };
+    for (const Case& c : cases) {
+        ResetWorld(2);
+        Place(c.x, c.y);
+        body.ComputeForces();
+        EXPECT_TRUE(body.forceOn[FORCE_GRAVITY]);
+        EXPECT_DOUBLE_EQ(body.forces[FORCE_GRAVITY].fx, c.fx) << c.x << "," << c.y;
+        EXPECT_DOUBLE_EQ(body.forces[FORCE_GRAVITY].fy, c.fy) << c.x << "," << c.y;
+    }
+}
+
+TEST(Planet, ReactionCancelsGravityNearTheSurface) {
+    ResetWorld(2);
+    struct Case {
+        double x, y;
+        bool on;
+    } cases[] = {
+        {400, 226, true},        // 74 px: inside 1.1 * 25 + 50 = 77.5
+        {400 + 54, 354, true},   // 76.4 px on the diagonal
+        {400 + 55, 355, false},  // 77.8 px
+        {400, 225, false},       // outside the box of 50 + 25 about the centre
+    };
+    for (const Case& c : cases) {
+        ResetWorld(2);
+        Place(c.x, c.y);
+        body.ComputeForces();
+        EXPECT_EQ(body.forceOn[FORCE_SUPPORT], c.on) << c.x << "," << c.y;
+        if (c.on) {
+            EXPECT_EQ(body.sumX, 0);
+            EXPECT_EQ(body.sumY, 0);
+        }
+    }
+}
+
+TEST(Planet, PushesOutAlongTheRayAndBouncesWithFixedFactor) {
+    ResetWorld(2);
+    body.bounce = 0.9;  // not used by the planet
+    Place(400 + 36, 300 + 48, -10, -20);  // 60 px from the centre, inside 0.9 * 25 + 50
+    body.Constrain();
+    EXPECT_NEAR(body.x, 400 + 36 * 75.0 / 60, 1e-9);
+    EXPECT_NEAR(body.y, 300 + 48 * 75.0 / 60, 1e-9);
+    EXPECT_DOUBLE_EQ(body.vx, 4);
+    EXPECT_DOUBLE_EQ(body.vy, 8);
+
+    Place(400, 300 - 74, 0, 10);  // between the push radius and the reaction radius
+    body.Constrain();
+    EXPECT_EQ(body.y, 226);
+    EXPECT_EQ(body.vy, 10);
+}
+
+TEST(Planet, BodyExactlyAtTheCentreStaysFinite) {
+    ResetWorld(2);
+    Place(400, 300, 6, -8);
+    body.Constrain();
+    EXPECT_EQ(body.x, 400);
+    EXPECT_EQ(body.y, 300);
+    EXPECT_TRUE(Finite());
+    body.ComputeForces();
+    for (int i = 0; i < 50; ++i) Tick();
+    EXPECT_TRUE(Finite());
+}
+
+TEST(Incline, GeometryAtStart) {
+    ResetWorld(5);
+    EXPECT_DOUBLE_EQ(inclineTan, std::tan(0.628));
+    EXPECT_EQ(floorY - (int)((inclineRight - inclineLeft) * inclineTan), 225);
+}
+
+// Places a resting body on the slope at x and lets the forces settle.
+void RestOnSlope(double x) {
+    Place(x, 100);
+    body.Constrain();  // not yet on the slope: above it
+    Place(x, 480);
+    body.Constrain();
+    body.ComputeForces();
+}
+
+TEST(Incline, FrictionPointEightHoldsTheBody) {
+    ResetWorld(5);
+    RestOnSlope(400);
+    EXPECT_DOUBLE_EQ(body.angle, inclineAngle);
+    ASSERT_TRUE(body.forceOn[FORCE_FRICTION]);
+    // Friction equals the pull down the slope: Fg.y sin(angle).
+    const ForceSlot& f = body.forces[FORCE_FRICTION];
+    EXPECT_NEAR(VectorLength(f.fx, f.fy), 200 * std::sin(0.628), 1e-9);
+    EXPECT_GT(f.fx, 0);  // up the slope
+    EXPECT_NEAR(body.sumX, 0, 1e-9);
+    EXPECT_NEAR(body.sumY, 0, 1e-9);
+    double x = body.x, y = body.y;
+    for (int i = 0; i < 100; ++i) Tick();
+    EXPECT_DOUBLE_EQ(body.x, x);
+    EXPECT_DOUBLE_EQ(body.y, y);
+}
+
+TEST(Incline, FrictionPointOneIsCappedAndTheBodySlidesToTheGround) {
+    ResetWorld(5);
+    body.friction = 0.1;
+    RestOnSlope(400);
+    const ForceSlot& f = body.forces[FORCE_FRICTION];
+    EXPECT_NEAR(VectorLength(f.fx, f.fy), 0.1 * 200 * std::cos(0.628), 1e-9);
+    const ForceSlot& n = body.forces[FORCE_SUPPORT];
+    EXPECT_NEAR(VectorLength(n.fx, n.fy), 200 * std::cos(0.628), 1e-9);
+    EXPECT_NEAR(n.fy / n.fx, 1 / inclineTan, 1e-12);  // perpendicular to the slope
+    bool tilted = false;
+    for (int i = 0; i < 300; ++i) {
+        Tick();
+        tilted = tilted || body.angle == inclineAngle;
+    }
+    EXPECT_TRUE(tilted);
+    EXPECT_LT(body.x, inclineLeft);
+    EXPECT_EQ(body.y, kGroundY);
+    EXPECT_EQ(body.angle, 0);  // axis-aligned again on the flat ground
+}
+
+TEST(Incline, CartHasNoFriction) {
+    ResetWorld(6);
+    RestOnSlope(400);
+    EXPECT_FALSE(body.forceOn[FORCE_FRICTION]);
+    EXPECT_TRUE(body.forceOn[FORCE_SUPPORT]);
+    Place(100, kGroundY, 10, 0);
+    body.ComputeForces();
+    EXPECT_FALSE(body.forceOn[FORCE_FRICTION]);
+}
+
+TEST(Incline, KeepsOnlyTheVelocityAlongTheSlope) {
+    ResetWorld(5);
+    RestOnSlope(400);
+    double surfaceY = body.y;
+    Place(400, surfaceY + 5, 2, 0);  // 2 cos(angle) < 3 along the slope: stops
+    body.Constrain();
+    EXPECT_EQ(body.y, surfaceY);
+    EXPECT_EQ(body.vx, 0);
+    EXPECT_EQ(body.vy, 0);
+
+    Place(400, surfaceY + 5, 10, 0);
+    body.Constrain();
+    double along = 10 * std::cos(inclineAngle);
+    EXPECT_NEAR(body.vx, along * std::cos(inclineAngle), 1e-9);
+    EXPECT_NEAR(body.vy, -along * std::sin(inclineAngle), 1e-9);
+}
+
+TEST(Incline, BackWallStopsABodyComingFromTheRight) {
+    ResetWorld(5);
+    Place(640, kGroundY, -10, 0);
+    body.Constrain();
+    EXPECT_EQ(body.x, inclineRight + 50 + 2);
+    EXPECT_EQ(body.vx, 0);
+}
+
+TEST(Vessel, WallsPushTheBodyInOrOut) {
+    struct Case {
+        double x, y, ex;
+    } cases[] = {
+        {vesselLeft, kGroundY, vesselLeft + 52},       // exactly on the wall: inside
+        {vesselLeft - 1, kGroundY, vesselLeft - 50},   // left of it: outside
+        {vesselRight, kGroundY, vesselRight + 50},
+        {vesselRight - 1, kGroundY, vesselRight - 52},
+        {vesselLeft, 200, vesselLeft},                 // above the walls: untouched
+    };
+    for (const Case& c : cases) {
+        ResetWorld(7);
+        Place(c.x, c.y, 6, 0);
+        body.Constrain();
+        EXPECT_EQ(body.x, c.ex) << c.x << "," << c.y;
+        EXPECT_EQ(body.vx, 6);  // the walls leave the velocity alone
+    }
+}
+
+TEST(Liquid, BuoyancyCountsTheRiseAndTheLevelFollows) {
+    ResetWorld(7);
+    Place(400, 345, 10, -5);  // 20 px below the surface
+    body.ComputeForces();
+    ASSERT_TRUE(body.forceOn[FORCE_BUOYANCY]);
+    EXPECT_EQ(liquidLevel, 152);  // rise 20 * 50 / 400 = 2
+    EXPECT_DOUBLE_EQ(body.forces[FORCE_BUOYANCY].fy, 50 * -2 * 22 * 0.004 * 25);
+    ASSERT_TRUE(body.forceOn[FORCE_FRICTION]);  // drag
+    EXPECT_EQ(body.forces[FORCE_FRICTION].fx, -22);
+    EXPECT_EQ(body.forces[FORCE_FRICTION].fy, 5);
+
+    Place(400, 420);  // fully under: depth limited to the body's height plus the rise
+    body.ComputeForces();
+    EXPECT_EQ(liquidLevel, 156);
+    EXPECT_DOUBLE_EQ(body.forces[FORCE_BUOYANCY].fy, 50 * -2 * 56 * 0.004 * 25);
+
+    Place(100, 420);  // out of the liquid: the level stays
+    body.ComputeForces();
+    EXPECT_FALSE(body.forceOn[FORCE_BUOYANCY]);
+    EXPECT_EQ(liquidLevel, 156);
+}
+
+TEST(Liquid, GroundReactionIsReducedByLastTicksBuoyancy) {
+    ResetWorld(7);
+    body.mass = 30;  // 750 down, 560 up when fully under
+    Place(400, kGroundY);
+    body.ComputeForces();
+    EXPECT_EQ(body.forces[FORCE_SUPPORT].fy, -750);
+    body.ComputeForces();
+    EXPECT_DOUBLE_EQ(body.forces[FORCE_SUPPORT].fy, 560 - 750);
+    EXPECT_NEAR(body.sumY, 0, 1e-9);
+}
+
+TEST(Spring, HoldsTheBodyOnItsLine) {
+    ResetWorld(8);
+    Place(420, 50, 5, -3);
+    body.Constrain();
+    EXPECT_EQ(body.x, 405);
+    EXPECT_EQ(body.y, 80);
+    EXPECT_EQ(body.vx, 0);
+    EXPECT_EQ(body.vy, -3);
+    Place(390.5, 300.7);
+    body.ComputeForces();
+    EXPECT_EQ(springEndY, 250);
+    ASSERT_TRUE(body.forceOn[FORCE_SPRING]);
+    EXPECT_EQ(body.forces[FORCE_SPRING].fy, -400);
+    EXPECT_DOUBLE_EQ(body.sumY, -200);
+}
+
+TEST(Pendulum, BobStaysOnTheCircleBelowThePivot) {
+    struct Case {
+        double x, y, vx, vy;
+    } cases[] = {{500, -10, 0, 0}, {300, 500, 10, 4}, {700, 40, -6, 1}, {400, 600, 3, 0}};
+    for (const Case& c : cases) {
+        ResetWorld(9);
+        Place(c.x, c.y, c.vx, c.vy);
+        double speed = std::hypot(c.vx, c.vy);
+        body.Constrain();
+        double dx = body.x - pivotX, dy = body.y - pivotY;
+        EXPECT_NEAR(std::hypot(dx, dy), pendulumLength, 1e-9) << c.x << "," << c.y;
+        EXPECT_GE(dy, 0);
+        EXPECT_NEAR(std::hypot(body.vx, body.vy), speed * 0.995, 1e-9);
+        EXPECT_NEAR(dx * body.vx + dy * body.vy, 0, 1e-6);  // along the circle
+    }
+    ResetWorld(9);
+    Place(300, 500);
+    body.ComputeForces();
+    ASSERT_TRUE(body.forceOn[FORCE_SUSPENSION]);
+    double a = std::cos(pendulumAngle) * 200;
+    EXPECT_DOUBLE_EQ(body.forces[FORCE_SUSPENSION].fx, a * 100 / 350);
+}
+
+TEST(Pendulum, BodyOnThePivotKeepsTheLastAngle) {
+    ResetWorld(9);
+    pendulumAngle = 0.3;
+    Place(pivotX, pivotY, 5, 5);
+    body.Constrain();
+    EXPECT_DOUBLE_EQ(pendulumAngle, 0.3);
+    EXPECT_NEAR(body.x, pivotX + std::sin(0.3) * pendulumLength, 1e-9);
+    EXPECT_NEAR(body.y, pivotY + std::cos(0.3) * pendulumLength, 1e-9);
+    EXPECT_TRUE(Finite());
+}
+
+TEST(Holding, TheHandCancelsEveryOtherForce) {
+    for (int experiment = 1; experiment <= kExperimentCount; ++experiment) {
+        ResetWorld(experiment);
+        Place(300, kGroundY, 10, 0);
+        body.grabbed = 1;
+        externalForceOn = 1;
+        mousePos = {400, 200};
+        body.ComputeForces();
+        double sx = 0, sy = 0;
+        for (int i = 0; i < FORCE_SLOTS; ++i)
+            if (body.forceOn[i] && i != FORCE_EXTERNAL) {
+                sx += body.forces[i].fx;
+                sy += body.forces[i].fy;
+            }
+        // The mouse pull was part of the sum the hand cancels.
+        EXPECT_DOUBLE_EQ(body.forces[FORCE_EXTERNAL].fx, -(sx + 150)) << experiment;
+        EXPECT_DOUBLE_EQ(body.forces[FORCE_EXTERNAL].fy, -(sy - 412.5)) << experiment;
+        EXPECT_TRUE(body.forceOn[FORCE_EXTERNAL]);
+        EXPECT_FALSE(body.forceOn[FORCE_FRICTION]);
+        EXPECT_EQ(body.sumX, 0);
+        EXPECT_EQ(body.sumY, 0);
+    }
+}
+
+TEST(Helpers, RotateAndPolar) {
+    Vector2 u = RotateVector(-0.5, std::cos(0.5) * 4, -std::sin(0.5) * 4);  // along a 0.5 rad slope
+    EXPECT_NEAR(u.x, 4, 1e-9);
+    EXPECT_NEAR(u.y, 0, 1e-9);
+    Vector2 v = RotateVector(0, -3, 0);
+    EXPECT_NEAR(v.x, -3, 1e-8);
+    Vector2 w = PolarToScreen(0.5, -2);
+    EXPECT_NEAR(w.x, -2 * std::cos(0.5), 1e-8);
+    EXPECT_NEAR(w.y, 2 * std::sin(0.5), 1e-8);
+    Vector2 z = PolarToScreen(1.0, 0);
+    EXPECT_EQ(z.x * z.x + z.y * z.y, 0);
+}
+
+}  // namespace

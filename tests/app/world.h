@@ -1,0 +1,45 @@
+// Puts the simulation back to its start-up state between tests.
+#pragma once
+#include "body.h"
+#include "experiments.h"
+#include "initial_settings.h"
+#include "run_flags.h"
+
+inline void ResetWorld(int experiment) {
+    body.x = 200;
+    body.y = 500;
+    body.vx = body.vy = 0;
+    body.halfWidth = initialSettings.size;
+    body.halfHeight = initialSettings.size / 2;
+    body.mass = initialSettings.mass;
+    body.friction = initialSettings.friction;
+    body.bounce = initialSettings.bounce;
+    body.angle = 0;
+    body.grabbed = 0;
+    body.sumX = body.sumY = 0;
+    for (int i = 0; i < FORCE_SLOTS; ++i) {
+        body.forces[i] = {0, 0};
+        body.forceOn[i] = 0;
+    }
+    gravityStrength = initialSettings.gravityStrength;
+    externalForceOn = 0;
+    mousePos = {0, 0};
+    ResetEnvironment();
+    SelectExperiment(experiment - 1);
+    paused = stepRequested = descriptionsOn = 0;
+    permanentDescriptions = 1;
+}
+
+// One advancing frame tick of a body that is not held.
+inline void Tick() {
+    body.Integrate();
+    body.Constrain();
+    body.ComputeForces();
+}
+
+inline void Place(double x, double y, double vx = 0, double vy = 0) {
+    body.x = x;
+    body.y = y;
+    body.vx = vx;
+    body.vy = vy;
+}
