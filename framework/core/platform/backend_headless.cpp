@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "direct_sound.h"
@@ -56,12 +57,21 @@ bool HeadlessBackend::PollEvent(PlatformEvent* event) {
 }
 
 void HeadlessBackend::WaitEvent(int timeoutMs) {
-    if (!input.empty() || timeoutMs <= 0) return;
+    if (!input.empty() || timeoutMs == 0) return;
     // Nothing can arrive from outside: the wait just lets the time pass.
-    if (virtualClock)
-        AdvanceMs((uint64_t)timeoutMs);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+    if (timeoutMs > 0) {
+        if (virtualClock)
+            AdvanceMs((uint64_t)timeoutMs);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+        return;
+    }
+    if (virtualClock) {
+        // Waiting for ever on a clock that only the waiter could move is a hang.
+        std::fprintf(stderr, "headless backend: waiting for input with no timer on a virtual clock\n");
+        std::abort();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
 uint64_t HeadlessBackend::NowMs() {

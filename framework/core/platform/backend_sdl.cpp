@@ -1,6 +1,290 @@
-// SDL2 backend: being written; until then the headless backend stands in.
+// The SDL2 backend: a full-screen window on the desktop (or an 800 x 600 window with
+// VEXA_WINDOW=1) that shows the picture scaled to fit with its aspect kept, input turned
+// into window messages, and audio that mixes the playing sound buffers.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <vector>
+
 #include "backend.h"
+#include "direct_sound.h"
+#include "fault_injection.h"
+#include "sdl_keys.h"
+#include "sound_mixer.h"
+#include "window.h"
+
+namespace {
+
+struct FitRect {
+    int x, y, w, h;
+};
+
+// The largest rectangle of the picture's aspect that fits the output, centred.
+FitRect Fit(int outW, int outH, int width, int height) {
+    FitRect r;
+    if ((int64_t)outW * height <= (int64_t)outH * width) {
+        r.w = outW;
+        r.h = (int)((int64_t)outW * height / width);
+    } else {
+        r.h = outH;
+        r.w = (int)((int64_t)outH * width / height);
+    }
+    r.x = (outW - r.w) / 2;
+    r.y = (outH - r.h) / 2;
+    return r;
+}
+
+struct SdlBackend : Backend {
+    bool videoReady = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    bool fullScreen = false;
+    bool minimised = false;
+    bool framePresented = false;
+    std::deque<PlatformEvent> pending;
+    SDL_AudioDeviceID audio = 0;
+    SDL_AudioSpec audioSpec = {};
+    std::vector<IDirectSoundBuffer*> playing;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+
+    SdlBackend() {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        videoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!videoReady) std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+    }
+
+    ~SdlBackend() override {
+        CloseAudio();
+        CloseDisplay();
+        if (videoReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool OpenDisplay(int w, int h) override {
+        if (!videoReady || w <= 0 || h <= 0) return false;
+        if (window && w == width && h == height) return true;
+        CloseDisplay();
+        const char* windowed = std::getenv("VEXA_WINDOW");
+        fullScreen = !(windowed && std::strcmp(windowed, "1") == 0);
+        Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+        window = SDL_CreateWindow("Vexa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, 0);
+        if (renderer)
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!texture) {
+            std::fprintf(stderr, "SDL display: %s\n", SDL_GetError());
+            CloseDisplay();
+            return false;
+        }
+        width = w;
+        height = h;
+        // The program draws its own pointer.
+        SDL_ShowCursor(SDL_DISABLE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        return true;
+    }
+
+    void CloseDisplay() override {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        texture = nullptr;
+        renderer = nullptr;
+        window = nullptr;
+        framePresented = false;
+    }
+
+    void Show() {
+        int outW, outH;
+        if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0) return;
+        FitRect fit = Fit(outW, outH, width, height);
+        SDL_Rect target = {fit.x, fit.y, fit.w, fit.h};
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, &target);
+        SDL_RenderPresent(renderer);
+    }
+
+    void Present(const uint16_t* pixels, int pitch, int w, int h) override {
+        if (!texture || !pixels || w != width || h != height) return;
+        SDL_UpdateTexture(texture, nullptr, pixels, pitch);
+        framePresented = true;
+        Show();
+    }
+
+    // Window coordinates of the pointer to picture coordinates, clamped onto the picture.
+    LPARAM MapPoint(int x, int y) {
+        int winW = width, winH = height;
+        if (window) SDL_GetWindowSize(window, &winW, &winH);
+        FitRect fit = Fit(winW, winH, width, height);
+        int px = fit.w > 0 ? (int)((int64_t)(x - fit.x) * width / fit.w) : x;
+        int py = fit.h > 0 ? (int)((int64_t)(y - fit.y) * height / fit.h) : y;
+        px = std::clamp(px, 0, std::max(width - 1, 0));
+        py = std::clamp(py, 0, std::max(height - 1, 0));
+        return MAKELPARAM(px, py);
+    }
+
+    void Queue(UINT message, WPARAM wParam, LPARAM lParam) { pending.push_back({message, wParam, lParam}); }
+
+    void Translate(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT: Queue(WM_CLOSE, 0, 0); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            int vk = SdlKeyToVirtualKey(e.key.keysym.sym, e.key.keysym.scancode);
+            if (!vk) break;
+            if (e.type == SDL_KEYDOWN)
+                Queue(WM_KEYDOWN, (WPARAM)vk, e.key.repeat ? (LPARAM)0x40000001 : 1);
+            else
+                Queue(WM_KEYUP, (WPARAM)vk, (LPARAM)0xC0000001u);
+            break;
+        }
+        case SDL_MOUSEMOTION: Queue(WM_MOUSEMOVE, 0, MapPoint(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            LPARAM point = MapPoint(e.button.x, e.button.y);
+            // The button state of the message (MK_ flags) is filled in by the queue.
+            if (e.button.button == SDL_BUTTON_LEFT) Queue(down ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0, point);
+            if (e.button.button == SDL_BUTTON_RIGHT) Queue(down ? WM_RBUTTONDOWN : WM_RBUTTONUP, 0, point);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST: Queue(WM_ACTIVATEAPP, 0, 0); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: Queue(WM_ACTIVATEAPP, 1, 0); break;
+            case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+                // A full screen taken away and given back has lost what was in the
+                // display's memory, as the original platform did.
+                if (minimised && fullScreen) Fault_LoseAllSurfaces();
+                minimised = false;
+                if (framePresented) Show();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                if (framePresented) Show();
+                break;
+            default: break;
+            }
+            break;
+        default: break;
+        }
+    }
+
+    bool PollEvent(PlatformEvent* event) override {
+        SDL_Event e;
+        while (pending.empty() && videoReady && SDL_PollEvent(&e)) Translate(e);
+        if (pending.empty()) return false;
+        *event = pending.front();
+        pending.pop_front();
+        return true;
+    }
+
+    void WaitEvent(int timeoutMs) override {
+        if (!pending.empty() || timeoutMs == 0) return;
+        if (!videoReady) {
+            SDL_Delay(timeoutMs < 0 ? 100 : (Uint32)timeoutMs);
+            return;
+        }
+        SDL_Event e;
+        int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
+        if (got) Translate(e);
+    }
+
+    uint64_t NowMs() override {
+        return (uint64_t)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                               start)
+            .count();
+    }
+
+    static void Mix(void* self, Uint8* stream, int bytes) {
+        SdlBackend* b = (SdlBackend*)self;
+        int channels = b->audioSpec.channels;
+        SoundMixer_Mix(&b->playing, (int16_t*)stream, bytes / (int)(sizeof(int16_t) * channels), channels,
+                       b->audioSpec.freq);
+    }
+
+    bool OpenAudio() override {
+        if (audio) return true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        SDL_AudioSpec want = {};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = &SdlBackend::Mix;
+        want.userdata = this;
+        audio = SDL_OpenAudioDevice(nullptr, 0, &want, &audioSpec, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (!audio) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        SDL_PauseAudioDevice(audio, 0);
+        return true;
+    }
+
+    void CloseAudio() override {
+        if (!audio) return;
+        SDL_CloseAudioDevice(audio);
+        audio = 0;
+        for (IDirectSoundBuffer* buffer : playing) buffer->playing = false;
+        playing.clear();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void LockAudio() override {
+        if (audio) SDL_LockAudioDevice(audio);
+    }
+
+    void UnlockAudio() override {
+        if (audio) SDL_UnlockAudioDevice(audio);
+    }
+
+    void StartSound(IDirectSoundBuffer* buffer) override {
+        if (!audio) return;
+        LockAudio();
+        buffer->playing = true;
+        if (std::find(playing.begin(), playing.end(), buffer) == playing.end()) playing.push_back(buffer);
+        UnlockAudio();
+    }
+
+    void StopSound(IDirectSoundBuffer* buffer) override {
+        LockAudio();
+        buffer->playing = false;
+        playing.erase(std::remove(playing.begin(), playing.end(), buffer), playing.end());
+        UnlockAudio();
+    }
+
+    void ShowMessageBox(const char* text, const char* caption) override {
+        if (videoReady && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, window) == 0) return;
+        std::fprintf(stderr, "%s: %s\n", caption, text);
+    }
+
+    int ScreenWidth() override {
+        SDL_DisplayMode mode;
+        return videoReady && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.w : 800;
+    }
+
+    int ScreenHeight() override {
+        SDL_DisplayMode mode;
+        return videoReady && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : 600;
+    }
+};
+
+}  // namespace
 
 Backend* Platform_NewSdlBackend() {
-    return nullptr;
+    return new SdlBackend();
 }

@@ -5,6 +5,7 @@
 
 #include "backend.h"
 #include "fault_injection.h"
+#include "script_runner.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ bool EnvironmentSays(const char* name) {
 
 Backend* ChooseBackend() {
     if (!Fault_LoadFromEnvironment()) std::exit(2);
+    if (Backend* scripted = Script_StartFromEnvironment()) return scripted;
     if (EnvironmentSays("VEXA_HEADLESS")) return Platform_NewHeadlessBackend();
     Backend* sdl = Platform_NewSdlBackend();
     if (sdl) return sdl;

@@ -51,6 +51,12 @@ struct IDirectSoundBuffer {
     DWORD positionFraction = 0;  // the mixer's progress within that sample, 1/65536ths
     int playCount = 0;   // how many times Play started it, for tests
     ULONG refs = 1;
+    // Lock hands out a copy that Unlock writes back, so that the mixer never reads half
+    // written samples.
+    std::vector<BYTE> lockedCopy;
+    DWORD lockedOffset = 0;
+    DWORD lockedFirst = 0;
+    bool locked = false;
 
     HRESULT Lock(DWORD offset, DWORD bytes, LPVOID* part1, DWORD* bytes1, LPVOID* part2, DWORD* bytes2,
                  DWORD flags);

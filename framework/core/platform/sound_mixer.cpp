@@ -51,7 +51,9 @@ void SoundMixer_Mix(std::vector<IDirectSoundBuffer*>* playing, int16_t* out, int
             i++;
             continue;
         }
+        // A sound that has played to its end starts from the beginning next time.
         buffer->playing = false;
+        buffer->position = 0;
         buffer->positionFraction = 0;
         playing->erase(playing->begin() + (long)i);
     }

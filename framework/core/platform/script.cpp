@@ -1,0 +1,274 @@
+// Script mode: the whole script is read and checked first, then fed line by line to the
+// program's own message loop, a line only once everything before it has been handled.
+#include "script.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "script_runner.h"
+#include "window.h"
+#include "window_internal.h"
+
+namespace {
+
+enum ArgumentKind { ARGS_POINT, ARGS_KEY, ARGS_COUNT, ARGS_FILE, ARGS_NONE };
+
+struct Command {
+    const char* name;
+    ScriptOp op;
+    ArgumentKind args;
+};
+
+const Command kCommands[] = {
+    {"move", SCRIPT_MOVE, ARGS_POINT},       {"ldown", SCRIPT_LDOWN, ARGS_POINT},
+    {"lup", SCRIPT_LUP, ARGS_POINT},         {"rdown", SCRIPT_RDOWN, ARGS_POINT},
+    {"rup", SCRIPT_RUP, ARGS_POINT},         {"key", SCRIPT_KEY, ARGS_KEY},
+    {"keydown", SCRIPT_KEYDOWN, ARGS_KEY},   {"keyup", SCRIPT_KEYUP, ARGS_KEY},
+    {"tick", SCRIPT_TICK, ARGS_COUNT},       {"shot", SCRIPT_SHOT, ARGS_FILE},
+    {"state", SCRIPT_STATE, ARGS_FILE},      {"quit", SCRIPT_QUIT, ARGS_NONE},
+};
+
+const char* kExpected[] = {
+    "two whole numbers X Y from -32768 to 32767",
+    "a virtual-key code from 1 to 255 (decimal)",
+    "a tick count from 1 to 10000000",
+    "a file name",
+    "nothing more",
+};
+
+const int kMaxTicks = 10000000;
+// After the script's end the program gets this much virtual time to close.
+const uint64_t kCloseGraceMs = 10000;
+const int kShotWidth = 800;
+const int kShotHeight = 600;
+
+struct Runner {
+    bool running = false;
+    std::vector<ScriptLine> lines;
+    size_t next = 0;
+    int ticksLeft = 0;
+    bool ended = false;
+    uint64_t graceUsed = 0;
+    bool gaveUp = false;
+    HeadlessBackend* backend = nullptr;
+    std::string fileName;
+};
+
+Runner g_runner;
+StateWriter g_stateWriter = nullptr;
+
+bool ParseInt(const std::string& token, long low, long high, int* out) {
+    if (token.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(token.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < low || value > high) return false;
+    *out = (int)value;
+    return true;
+}
+
+std::string Trim(const std::string& text) {
+    size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos) return "";
+    size_t end = text.find_last_not_of(" \t");
+    return text.substr(start, end - start + 1);
+}
+
+// Reads the arguments of one command; false when they are not what it expects.
+bool ParseArguments(const Command& command, const std::string& rest, ScriptLine* line) {
+    std::istringstream words(rest);
+    std::vector<std::string> tokens;
+    for (std::string word; words >> word;) tokens.push_back(word);
+    switch (command.args) {
+    case ARGS_POINT:
+        return tokens.size() == 2 && ParseInt(tokens[0], -32768, 32767, &line->a) &&
+               ParseInt(tokens[1], -32768, 32767, &line->b);
+    case ARGS_KEY: return tokens.size() == 1 && ParseInt(tokens[0], 1, 255, &line->a);
+    case ARGS_COUNT: return tokens.size() == 1 && ParseInt(tokens[0], 1, kMaxTicks, &line->a);
+    case ARGS_FILE: line->path = Trim(rest); return !line->path.empty();
+    case ARGS_NONE: return tokens.empty();
+    }
+    return false;
+}
+
+void Push(UINT message, WPARAM wParam, LPARAM lParam) {
+    g_runner.backend->input.push_back({message, wParam, lParam});
+}
+
+void WriteShot(const ScriptLine& line) {
+    const HeadlessBackend* b = g_runner.backend;
+    bool written;
+    if (b->frameWidth > 0) {
+        written = Platform_WriteBmp565(line.path.c_str(), b->lastFrame.data(), b->frameWidth * 2, b->frameWidth,
+                                       b->frameHeight);
+    } else {
+        // Nothing shown yet: the screen is black.
+        std::vector<uint16_t> black((size_t)kShotWidth * kShotHeight, 0);
+        written = Platform_WriteBmp565(line.path.c_str(), black.data(), kShotWidth * 2, kShotWidth, kShotHeight);
+    }
+    if (!written)
+        std::fprintf(stderr, "%s:%d: cannot write the picture \"%s\"\n", g_runner.fileName.c_str(), line.number,
+                     line.path.c_str());
+}
+
+void WriteState(const ScriptLine& line) {
+    std::string json;
+    if (g_stateWriter)
+        g_stateWriter(&json);
+    else
+        json = "{}";
+    FILE* file = std::fopen(line.path.c_str(), "a");
+    bool written = file && std::fprintf(file, "%s\n", json.c_str()) >= 0;
+    if (file && std::fclose(file) != 0) written = false;
+    if (!written)
+        std::fprintf(stderr, "%s:%d: cannot append the state to \"%s\"\n", g_runner.fileName.c_str(), line.number,
+                     line.path.c_str());
+}
+
+void Run(const ScriptLine& line) {
+    LPARAM point = MAKELPARAM(line.a, line.b);
+    switch (line.op) {
+    case SCRIPT_MOVE: Push(WM_MOUSEMOVE, 0, point); break;
+    case SCRIPT_LDOWN: Push(WM_LBUTTONDOWN, 0, point); break;
+    case SCRIPT_LUP: Push(WM_LBUTTONUP, 0, point); break;
+    case SCRIPT_RDOWN: Push(WM_RBUTTONDOWN, 0, point); break;
+    case SCRIPT_RUP: Push(WM_RBUTTONUP, 0, point); break;
+    case SCRIPT_KEY:
+        Push(WM_KEYDOWN, (WPARAM)line.a, 1);
+        Push(WM_KEYUP, (WPARAM)line.a, (LPARAM)0xC0000001u);
+        break;
+    case SCRIPT_KEYDOWN: Push(WM_KEYDOWN, (WPARAM)line.a, 1); break;
+    case SCRIPT_KEYUP: Push(WM_KEYUP, (WPARAM)line.a, (LPARAM)0xC0000001u); break;
+    case SCRIPT_TICK: g_runner.ticksLeft = line.a; break;
+    case SCRIPT_SHOT: WriteShot(line); break;
+    case SCRIPT_STATE: WriteState(line); break;
+    case SCRIPT_QUIT:
+        if (Platform_MainWindow()) PostMessageA(Platform_MainWindow(), WM_CLOSE, 0, 0);
+        break;
+    }
+}
+
+}  // namespace
+
+bool Script_Parse(const std::string& text, const std::string& fileName, std::vector<ScriptLine>* lines,
+                  std::string* error) {
+    lines->clear();
+    std::istringstream input(text);
+    std::string raw;
+    for (int number = 1; std::getline(input, raw); number++) {
+        if (number == 1 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::string content = Trim(raw);
+        if (content.empty() || content[0] == '#') continue;
+        size_t space = content.find_first_of(" \t");
+        std::string name = content.substr(0, space);
+        std::string rest = space == std::string::npos ? "" : content.substr(space + 1);
+        const Command* command = nullptr;
+        for (const Command& c : kCommands)
+            if (name == c.name) command = &c;
+        std::string where = fileName + ":" + std::to_string(number) + ": ";
+        if (!command) {
+            *error = where + "unknown command \"" + name +
+                     "\"; expected move, ldown, lup, rdown, rup, key, keydown, keyup, tick, shot, state or quit";
+            return false;
+        }
+        ScriptLine line;
+        line.op = command->op;
+        line.number = number;
+        if (!ParseArguments(*command, rest, &line)) {
+            *error = where + "expected " + kExpected[command->args] + " after \"" + name + "\", found \"" +
+                     Trim(rest) + "\"";
+            return false;
+        }
+        lines->push_back(line);
+    }
+    return true;
+}
+
+bool Script_ReadFile(const char* path, std::vector<ScriptLine>* lines, std::string* error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        *error = std::string(path) + ": cannot read the script: " + std::strerror(errno);
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return Script_Parse(text.str(), path, lines, error);
+}
+
+void Script_Begin(const std::vector<ScriptLine>& lines, HeadlessBackend* backend, const std::string& fileName) {
+    g_runner = Runner();
+    g_runner.running = true;
+    g_runner.lines = lines;
+    g_runner.backend = backend;
+    g_runner.fileName = fileName;
+}
+
+void Script_Stop() {
+    g_runner = Runner();
+}
+
+bool Script_Running() {
+    return g_runner.running;
+}
+
+bool Script_Step() {
+    Runner& r = g_runner;
+    if (!r.running || r.ended) return false;
+    if (r.ticksLeft > 0) {
+        r.ticksLeft--;
+        r.backend->AdvanceMs(kScriptTickMs);
+        return true;
+    }
+    if (r.next < r.lines.size()) {
+        Run(r.lines[r.next++]);
+        return true;
+    }
+    r.ended = true;
+    HWND main = Platform_MainWindow();
+    if (!main) return false;
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    return true;
+}
+
+void Script_Idle() {
+    Runner& r = g_runner;
+    uint64_t due;
+    if (r.graceUsed < kCloseGraceMs && Platform_NextTimerDue(&due)) {
+        uint64_t now = r.backend->NowMs();
+        uint64_t step = due > now ? due - now : 1;
+        r.graceUsed += step;
+        r.backend->AdvanceMs(step);
+        return;
+    }
+    if (!r.gaveUp) {
+        std::fprintf(stderr, "%s: the script has ended but the program did not close; ending it\n",
+                     r.fileName.c_str());
+        r.gaveUp = true;
+        PostQuitMessage(3);
+        return;
+    }
+    std::exit(3);
+}
+
+Backend* Script_StartFromEnvironment() {
+    const char* path = std::getenv("VEXA_SCRIPT");
+    if (!path || !*path) return nullptr;
+    std::vector<ScriptLine> lines;
+    std::string error;
+    if (!Script_ReadFile(path, &lines, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::exit(2);
+    }
+    HeadlessBackend* backend = Platform_NewHeadlessBackendWith(true, false);
+    Script_Begin(lines, backend, path);
+    return backend;
+}
+
+void Platform_SetStateWriter(StateWriter writer) {
+    g_stateWriter = writer;
+}

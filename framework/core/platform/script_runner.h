@@ -1,0 +1,55 @@
+// The script runner: reads a script, checks every line, then feeds it to the program's own
+// message loop on the headless backend's virtual clock.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "backend_headless.h"
+
+enum ScriptOp {
+    SCRIPT_MOVE,
+    SCRIPT_LDOWN,
+    SCRIPT_LUP,
+    SCRIPT_RDOWN,
+    SCRIPT_RUP,
+    SCRIPT_KEY,
+    SCRIPT_KEYDOWN,
+    SCRIPT_KEYUP,
+    SCRIPT_TICK,
+    SCRIPT_SHOT,
+    SCRIPT_STATE,
+    SCRIPT_QUIT,
+};
+
+struct ScriptLine {
+    ScriptOp op;
+    int a = 0;  // x, virtual key or tick count
+    int b = 0;  // y
+    std::string path;
+    int number = 0;  // line number in the file
+};
+
+// Milliseconds of virtual time per tick.
+const int kScriptTickMs = 40;
+
+// Checks a whole script; on the first bad line `error` names the file, the line and what
+// was expected.
+bool Script_Parse(const std::string& text, const std::string& fileName, std::vector<ScriptLine>* lines,
+                  std::string* error);
+bool Script_ReadFile(const char* path, std::vector<ScriptLine>* lines, std::string* error);
+
+// Starts feeding `lines` on `backend` (headless, virtual clock; not owned).
+void Script_Begin(const std::vector<ScriptLine>& lines, HeadlessBackend* backend, const std::string& fileName);
+// Stops the runner (between tests).
+void Script_Stop();
+bool Script_Running();
+// Called when the queue is empty: carries out the next line or the next step of a tick.
+// False once the script has ended and WM_CLOSE has gone to the main window.
+bool Script_Step();
+// Called when the script has ended and nothing is queued: lets virtual time run on to the
+// next timer for a while, then gives up on a program that does not close.
+void Script_Idle();
+
+// VEXA_SCRIPT: when set, reads and checks the script (a bad one ends the process with exit
+// code 2) and returns the backend it runs on; null when no script is asked for.
+Backend* Script_StartFromEnvironment();
