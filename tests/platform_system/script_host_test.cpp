@@ -1,0 +1,75 @@
+// The script mode as the program meets it: chosen from the environment, in a process of
+// its own.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Runs the host with `environment` ("A=1 B=2"); returns its exit code, standard error in *err.
+int RunHost(const std::string& environment, std::string* err) {
+    std::string command = "env -u VEXA_HEADLESS " + environment + " " SCRIPT_HOST_PATH " 2> host_err.txt";
+    int status = std::system(command.c_str());
+    *err = ReadAll("host_err.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TEST(ScriptHost, RunsTheScriptAndClosesAtItsEnd) {
+    WriteFile("host.txt", "tick 3\nstate host_state.jsonl\nkey 32\ntick 250\nstate host_state.jsonl\nshot host.bmp\n");
+    std::remove("host_state.jsonl");
+    std::remove("host.bmp");
+    std::string err;
+    EXPECT_EQ(RunHost("VEXA_SCRIPT=host.txt", &err), 0) << err;
+    EXPECT_EQ(ReadAll("host_state.jsonl"), "{\"ticks\":3,\"keys\":0}\n{\"ticks\":253,\"keys\":1}\n");
+    std::string bmp = ReadAll("host.bmp");
+    ASSERT_EQ(bmp.size(), 54u + 800 * 600 * 3);
+    // 253 ticks: the frame's blue is 253 & 31 = 29 of 31, spread to 8 bits.
+    EXPECT_EQ((uint8_t)bmp[54], (29 << 3) | (29 >> 2));
+}
+
+TEST(ScriptHost, EscapeFromTheScriptEndsTheProgram) {
+    WriteFile("esc.txt", "key 27\nstate esc_state.jsonl\n");
+    std::remove("esc_state.jsonl");
+    std::string err;
+    EXPECT_EQ(RunHost("VEXA_SCRIPT=esc.txt", &err), 0) << err;
+    EXPECT_EQ(ReadAll("esc_state.jsonl"), "");
+}
+
+TEST(ScriptHost, ABadScriptStopsTheRunBeforeAnythingRuns) {
+    WriteFile("bad.txt", "tick 1\nstate bad_state.jsonl\nmove 1\n");
+    std::remove("bad_state.jsonl");
+    std::string err;
+    EXPECT_EQ(RunHost("VEXA_SCRIPT=bad.txt", &err), 2);
+    EXPECT_NE(err.find("bad.txt:3: expected two whole numbers X Y"), std::string::npos) << err;
+    EXPECT_EQ(ReadAll("bad_state.jsonl"), "");  // not even the good lines before it ran
+    EXPECT_EQ(RunHost("VEXA_SCRIPT=missing.txt", &err), 2);
+    EXPECT_NE(err.find("missing.txt: cannot read the script"), std::string::npos) << err;
+}
+
+TEST(ScriptHost, FaultsFromTheEnvironment) {
+    WriteFile("faults.txt", "tick 1\n");
+    std::string err;
+    // A refused window: the host ends at once with its own code.
+    EXPECT_EQ(RunHost("VEXA_SCRIPT=faults.txt VEXA_FAULTS=CreateWindow:1", &err), 1) << err;
+    EXPECT_EQ(RunHost("VEXA_SCRIPT=faults.txt VEXA_FAULTS=Flip:x", &err), 2);
+    EXPECT_NE(err.find("VEXA_FAULTS: cannot read \"Flip:x\""), std::string::npos) << err;
+}
