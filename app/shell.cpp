@@ -68,7 +68,7 @@ int InitApp(HINSTANCE instance, int showCommand) {
     CopyForceTexts();
     FillDialogOverlays();
     tf_LOG_SetONOFF(0);
-    Platform_SetStateWriter(WriteState);
+    Platform_SetStateWriter(WriteProgramState);
     SetTimer(mainWindow, kFrameTimer, kFramePeriodMs, nullptr);
     return 1;
 }

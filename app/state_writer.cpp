@@ -41,7 +41,7 @@ void String(std::string* json, const std::string& text) {
 
 }  // namespace
 
-void WriteState(std::string* json) {
+void WriteProgramState(std::string* json) {
     *json += '{';
     Key(json, "experiment");
     Number(json, experimentIndex + 1);

@@ -2,4 +2,4 @@
 #pragma once
 #include <string>
 
-void WriteState(std::string* json);
+void WriteProgramState(std::string* json);

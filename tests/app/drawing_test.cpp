@@ -1,0 +1,210 @@
+// Arrows, the tilted body, the title and "STOP", and the bubbles, checked on the pixels.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bubbles.h"
+#include "incline_handles.h"
+#include "scene.h"
+#include "scene_tools.h"
+#include "surface_fixture.h"
+#include "world.h"
+
+namespace {
+
+constexpr COLORREF kForceColour = 0xA00000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kGreen = 0x00FF00;
+
+class Drawing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        CreateSceneTools();
+        CreateTitleFont();
+        CopyForceTexts();
+    }
+    static void TearDownTestSuite() { DeleteSceneTools(); }
+    void SetUp() override {
+        ResetWorld(3);
+        Place(400, 300);
+    }
+    void Arrow(double fx, double fy) {
+        body.DrawForceArrow(fx, fy, s.dc, sceneTools.forcePen, sceneTools.forceBrush, "Fg");
+    }
+    TestSurface s;
+};
+
+// A short force has a shaft only; the head appears once a component passes 20.
+TEST_F(Drawing, ShortForcesHaveNoHead) {
+    struct Case {
+        double fx, fy;
+        int px, py;  // a point inside the head, off the shaft, if it is drawn
+        bool head;
+    } cases[] = {
+        {20, 0, 390, 303, false},  {21, 0, 390, 303, true},   {15, 18, 402, 312, false},
+        {0, 100, 404, 320, true},  {0, -100, 404, 280, true},  // vertical: the head follows fy
+        {0.5, -100, 404, 280, true},  // under one unit across: still points up its shaft
+    };
+    for (const Case& c : cases) {
+        s.Clear(0);
+        Arrow(c.fx, c.fy);
+        EXPECT_EQ(s.Is(c.px, c.py, kForceColour), c.head) << c.fx << "," << c.fy;
+        EXPECT_TRUE(s.Is((int)(400 + c.fx * 0.2), (int)(300 + c.fy * 0.2), kForceColour)) << "shaft";
+    }
+    // (15, 18): a 6-by-7 shaft from the centre and nothing past its tip.
+    s.Clear(0);
+    Arrow(15, 18);
+    EXPECT_EQ(s.Count(396, 296, 420, 320, kForceColour), s.Count(396, 296, 410, 311, kForceColour));
+    EXPECT_EQ(s.Count(380, 280, 440, 340, kWhite), 0);  // no label
+}
+
+TEST_F(Drawing, LabelSitsRightOfARightwardTipAndTwentySevenLeftOfALeftwardOne) {
+    Arrow(100, 0);  // tip (440, 300): label from (447, 293)
+    EXPECT_GT(s.Count(447, 293, 465, 310, kWhite), 10);
+    EXPECT_EQ(s.Count(300, 285, 440, 315, kWhite), 0);
+    s.Clear(0);
+    Arrow(-100, 0);  // tip (360, 300): label from (333, 293)
+    EXPECT_GT(s.Count(333, 293, 351, 310, kWhite), 10);
+    EXPECT_EQ(s.Count(351, 285, 480, 315, kWhite), 0);
+    EXPECT_EQ(s.Count(320, 285, 333, 315, kWhite), 0);
+}
+
+TEST_F(Drawing, BodyOnTheSlopeIsDrawnTilted) {
+    ResetWorld(5);
+    showAllForces = showResultant = showVelocity = 0;
+    Place(400, 480);
+    body.Constrain();
+    ASSERT_EQ(body.angle, inclineAngle);
+    const int X = (int)body.x, Y = (int)body.y;
+    body.Draw(s.dc);
+    // A point of the turned box above the unturned one, and one of the unturned box's
+    // corner that the turned box leaves out.
+    EXPECT_TRUE(s.Is(X + 27, Y - 39, kGreen));
+    EXPECT_FALSE(s.Is(X + 45, Y + 21, kGreen));
+
+    s.Clear(0);
+    body.angle = 0;  // back on flat ground
+    body.Draw(s.dc);
+    EXPECT_FALSE(s.Is(X + 27, Y - 39, kGreen));
+    EXPECT_TRUE(s.Is(X + 45, Y + 21, kGreen));
+    showAllForces = showResultant = showVelocity = 1;
+}
+
+TEST_F(Drawing, CartHasWheelsAndRoundBodiesAreCircles) {
+    ResetWorld(4);
+    showAllForces = showResultant = showVelocity = 0;
+    Place(400, 300);
+    body.Draw(s.dc);
+    EXPECT_TRUE(s.Is(400 - 25, 300 + 25 - 5, 0x00FFFF));  // a yellow wheel
+    EXPECT_TRUE(s.Is(400, 300 - 30, kGreen));              // the box rides 8 higher
+    EXPECT_FALSE(s.Is(400, 300 + 20, kGreen));
+    s.Clear(0);
+    ResetWorld(9);
+    Place(400, 300);
+    body.Draw(s.dc);
+    EXPECT_TRUE(s.Is(400, 300 + 20, kGreen));
+    EXPECT_FALSE(s.Is(400 + 22, 300 + 22, kGreen));  // outside the circle of radius 25
+    showAllForces = showResultant = showVelocity = 1;
+}
+
+TEST_F(Drawing, WithAllSwitchesOffOnlyTheBodyShows) {
+    ResetWorld(3);
+    Place(400, 300, 30, 0);
+    externalForceOn = 1;  // pulled up harder than gravity: the resultant does not hide the forces
+    mousePos = {400, 100};
+    body.ComputeForces();
+    externalForceOn = 0;
+    showAllForces = showResultant = showVelocity = 0;
+    body.Draw(s.dc);
+    EXPECT_EQ(s.Count(0, 0, 800, 600, kForceColour), 0);
+    EXPECT_EQ(s.Count(0, 0, 800, 600, kWhite), 0);
+    EXPECT_EQ(s.Count(0, 0, 800, 600, 0x0000FF), 0);
+    showAllForces = showResultant = showVelocity = 1;
+    body.Draw(s.dc);
+    EXPECT_GT(s.Count(0, 0, 800, 600, kForceColour), 100);  // gravity and the pull
+    EXPECT_GT(s.Count(0, 0, 800, 600, 0x0000FF), 100);       // the resultant
+    EXPECT_GT(s.Count(0, 0, 800, 600, kWhite), 50);          // the velocity and labels
+}
+
+TEST_F(Drawing, BubbleWidensToItsTextAndFlipsAtTheEdges) {
+    struct Case {
+        int ax, ay, dx, dy, w, h;
+        std::string text;
+        POINT text_at;
+    } cases[] = {
+        {400, 300, -60, -30, 240, 65, "To je TELESO", {110, 213}},   // to the upper left
+        {50, 290, -60, -30, 240, 65, "To je TELESO", {120, 203}},    // flipped right at the left edge
+        {400, 20, 20, -40, 100, 28, "Externá sila", {430, 68}},      // flipped down at the top
+        {400, 300, 20, -40, 100, 28, std::string(40, 'x'), {430, 240}},  // 40 characters: 300 wide
+    };
+    for (const Case& c : cases) {
+        s.Clear(0);
+        POINT t = DrawBubble(s.dc, c.ax, c.ay, c.dx, c.dy, c.w, c.h, c.text.c_str());
+        EXPECT_EQ(t.x, c.text_at.x) << c.text;
+        EXPECT_EQ(t.y, c.text_at.y) << c.text;
+    }
+    // The widened bubble: white 290 pixels from its left side, black shadow past its 300.
+    EXPECT_TRUE(s.Is(420 + 290, 232 + 20, kWhite));
+    EXPECT_FALSE(s.Is(420 + 305, 232 + 20, kWhite));
+}
+
+TEST_F(Drawing, BodyBubbleNearTheLeftEdgeShowsOnTheRight) {
+    ResetWorld(1);
+    Place(60, 300);
+    DrawDescriptions(s.dc);
+    // Flipped: the bubble spans x 110..350, y 195..260; nothing white left of the body.
+    EXPECT_TRUE(s.Is(330, 250, kWhite));
+    EXPECT_EQ(s.Count(0, 150, 45, 280, kWhite), 0);
+    // Experiment 1 writes its example line 25 below the first and no third line.
+    EXPECT_GT(s.Count(120, 228, 300, 244, 0x000000), 100);
+    EXPECT_EQ(s.Count(150, 245, 330, 258, 0x000000), 0);
+}
+
+TEST_F(Drawing, ForceBubblesOnlyForForcesWithAHead) {
+    ResetWorld(3);
+    Place(400, 300, 0, 0);
+    body.ComputeForces();  // gravity (0, 200) only
+    DrawDescriptions(s.dc);
+    // Anchor (400, 364) on the shaft; fy > 0: the bubble hangs to the lower left.
+    int whiteNearGravity = s.Count(250, 370, 380, 420, kWhite);
+    EXPECT_GT(whiteNearGravity, 2000);
+    s.Clear(0);
+    body.forces[FORCE_GRAVITY] = {0, 20};
+    DrawDescriptions(s.dc);
+    EXPECT_EQ(s.Count(250, 370, 380, 420, kWhite), 0);
+}
+
+TEST_F(Drawing, StopMarkOnlyWhilePausedAndTitleInBlue) {
+    ResetWorld(3);
+    paused = 1;
+    DrawStopMark(s.dc);
+    EXPECT_GT(s.Count(3, 30, 45, 48, 0x0000FF), 20);
+    s.Clear(0);
+    paused = 0;
+    DrawStopMark(s.dc);
+    EXPECT_EQ(s.Count(0, 20, 60, 60, 0x0000FF), 0);
+    DrawTitle(s.dc);
+    EXPECT_GT(s.Count(70, 560, 400, 580, 0xFF0000), 100);
+}
+
+TEST_F(Drawing, InclineHandleArrowsAppearAtThePointerOnlyWhileActive) {
+    ResetWorld(5);
+    mousePos = {300, 300};
+    DrawInclineHandles(s.dc);
+    EXPECT_EQ(s.Count(270, 270, 330, 330, kWhite), 0);
+    inclineHandles.lengthHover = 1;
+    DrawInclineHandles(s.dc);
+    EXPECT_TRUE(s.Is(288, 300, kWhite));  // tips 20 to either side, white heads
+    EXPECT_TRUE(s.Is(312, 300, kWhite));
+    ReleaseInclineHandles();
+}
+
+TEST_F(Drawing, InclineSlopeTopAtTwoTwentyFive) {
+    ResetWorld(5);
+    DrawEnvironment(s.dc);
+    EXPECT_TRUE(s.Is(595, 232, 0x606090));
+    EXPECT_FALSE(s.Is(598, 218, 0x606090));
+    EXPECT_TRUE(s.Is(100, 550, 0x00A0A0));  // ground
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The whole program driven by scripts: keys, the mouse on the body, and start-up failures.
+#include <gtest/gtest.h>
+
+#include "program_run.h"
+
+namespace {
+
+// Start-up settles the body on the ground of experiment 3 at (200, 475).
+TEST(Program, StartsInExperimentThreeWithTheBodyOnTheGround) {
+    ProgramRun run = RunProgram("start", "tick 3\nstate $STATE\n");
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.states.size(), 1u) << run.errors;
+    const std::string& s = run.states[0];
+    EXPECT_EQ(JsonValue(s, "experiment"), 3);
+    EXPECT_EQ(JsonValue(s, "paused"), 0);
+    EXPECT_EQ(JsonValue(s, "descriptionsOn"), 0);
+    EXPECT_EQ(JsonValue(s, "x"), 200);
+    EXPECT_EQ(JsonValue(s, "y"), 475);
+    EXPECT_EQ(JsonValue(s, "mass"), 8);
+    EXPECT_EQ(JsonValue(s, "halfWidth"), 50);
+    EXPECT_EQ(JsonValue(s, "friction"), 0.8);
+    EXPECT_EQ(JsonValue(s, "bounce"), 0.4);
+    EXPECT_EQ(JsonValue(s, "gravityStrength"), 25);
+    JsonForce gravity = JsonForceSlot(s, 0), support = JsonForceSlot(s, 2), friction = JsonForceSlot(s, 3);
+    EXPECT_TRUE(gravity.on);
+    EXPECT_EQ(gravity.fy, 200);
+    EXPECT_TRUE(support.on);
+    EXPECT_EQ(support.fy, -200);
+    EXPECT_FALSE(friction.on);
+    EXPECT_EQ(JsonValue(s, "sumY"), 0);
+    EXPECT_NE(s.find("\"dialogs\":[]"), std::string::npos);
+}
+
+TEST(Program, ThrowTakesTheVelocityOfThePreviousMove) {
+    ProgramRun run = RunProgram("throw",
+                                "tick 2\n"
+                                "ldown 200 475\nmove 100 400\nlup 100 400\nstate $STATE\n"   // one move
+                                "ldown 100 400\nlup 100 400\nstate $STATE\n"                 // no move
+                                "ldown 100 400\nmove 110 396\nmove 130 390\nlup 130 390\nstate $STATE\n"
+                                "tick 1\nstate $STATE\n");
+    ASSERT_EQ(run.states.size(), 4u) << run.errors;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(JsonValue(run.states[i], "x"), 100) << i;
+        EXPECT_EQ(JsonValue(run.states[i], "y"), 400) << i;
+        EXPECT_EQ(JsonValue(run.states[i], "vx"), 0) << i;
+        EXPECT_EQ(JsonValue(run.states[i], "vy"), 0) << i;
+        EXPECT_EQ(JsonValue(run.states[i], "grabbed"), 0) << i;
+    }
+    const std::string& thrown = run.states[2];
+    EXPECT_EQ(JsonValue(thrown, "x"), 130);
+    EXPECT_EQ(JsonValue(thrown, "y"), 390);
+    EXPECT_EQ(JsonValue(thrown, "vx"), 20);
+    EXPECT_EQ(JsonValue(thrown, "vy"), -8);
+    // It flies on from there: the forces last computed were the resting ones (sum zero).
+    EXPECT_DOUBLE_EQ(JsonValue(run.states[3], "x"), 136);
+    EXPECT_DOUBLE_EQ(JsonValue(run.states[3], "y"), 387.6);
+}
+
+// Lifts the body to (200, 100) and lets it go; one tick works out the forces on it.
+const char* kLifted = "tick 2\nldown 200 475\nmove 200 100\nlup 200 100\ntick 1\n";
+
+TEST(Program, SpaceStopsTimeAndEnterStepsExactlyOneTick) {
+    ProgramRun run = RunProgram("step", std::string(kLifted) +
+                                            "key 32\nstate $STATE\ntick 5\nstate $STATE\n"
+                                            "key 13\nstate $STATE\ntick 4\nstate $STATE\n"
+                                            "key 13\ntick 2\nkey 75\ntick 2\nkey 13\ntick 2\nstate $STATE\n"
+                                            "key 32\ntick 1\nstate $STATE\n");
+    ASSERT_EQ(run.states.size(), 6u) << run.errors;
+    const std::string &stopped = run.states[0], &later = run.states[1], &asked = run.states[2],
+                      &stepped = run.states[3], &three = run.states[4], &running = run.states[5];
+    EXPECT_EQ(JsonValue(stopped, "paused"), 1);
+    EXPECT_EQ(JsonValue(stopped, "y"), 100);
+    EXPECT_EQ(JsonValue(later, "y"), 100);  // frames go on, time does not
+    EXPECT_EQ(JsonValue(asked, "stepRequested"), 1);
+    EXPECT_EQ(JsonValue(asked, "y"), 100);
+    EXPECT_EQ(JsonValue(stepped, "stepRequested"), 0);
+    EXPECT_EQ(JsonValue(stepped, "paused"), 1);
+    EXPECT_DOUBLE_EQ(JsonValue(stepped, "vy"), 7.5);
+    EXPECT_DOUBLE_EQ(JsonValue(stepped, "y"), 102.25);
+    // Three more presses (Enter, K, Enter): exactly three more ticks.
+    EXPECT_DOUBLE_EQ(JsonValue(three, "vy"), 30);
+    EXPECT_DOUBLE_EQ(JsonValue(three, "y"), 100 + 2.25 + 4.5 + 6.75 + 9);
+    EXPECT_EQ(JsonValue(three, "paused"), 1);
+    EXPECT_EQ(JsonValue(running, "paused"), 0);
+    EXPECT_DOUBLE_EQ(JsonValue(running, "vy"), 37.5);
+}
+
+TEST(Program, EnterWhileRunningStopsAfterOneTick) {
+    ProgramRun run = RunProgram("enter", std::string(kLifted) + "key 13\ntick 3\nstate $STATE\n");
+    ASSERT_EQ(run.states.size(), 1u) << run.errors;
+    EXPECT_EQ(JsonValue(run.states[0], "paused"), 1);
+    EXPECT_DOUBLE_EQ(JsonValue(run.states[0], "vy"), 7.5);
+}
+
+TEST(Program, PSwitchesTheBubblesWithoutTouchingTime) {
+    ProgramRun run =
+        RunProgram("bubbles", "tick 1\nkey 80\nstate $STATE\ntick 2\nkey 80\nstate $STATE\nkey 32\nkey 80\nstate $STATE\n");
+    ASSERT_EQ(run.states.size(), 3u) << run.errors;
+    EXPECT_EQ(JsonValue(run.states[0], "descriptionsOn"), 1);
+    EXPECT_EQ(JsonValue(run.states[0], "paused"), 0);
+    EXPECT_EQ(JsonValue(run.states[1], "descriptionsOn"), 0);
+    EXPECT_EQ(JsonValue(run.states[2], "descriptionsOn"), 1);
+    EXPECT_EQ(JsonValue(run.states[2], "paused"), 1);
+}
+
+TEST(Program, EscWithNothingOpenEndsTheProgram) {
+    ProgramRun run = RunProgram("escape", "tick 1\nstate $STATE\nkey 27\ntick 5\nstate $STATE\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.states.size(), 1u) << run.errors;
+}
+
+TEST(Program, RightButtonPullsTowardThePointer) {
+    ProgramRun run = RunProgram("pull",
+                                "tick 2\nkey 32\nmove 600 300\nrdown 600 300\ntick 1\nstate $STATE\n"
+                                "tick 10\nstate $STATE\nrup 600 300\ntick 1\nstate $STATE\n");
+    ASSERT_EQ(run.states.size(), 3u) << run.errors;
+    const std::string& pulled = run.states[0];
+    EXPECT_EQ(JsonValue(pulled, "paused"), 0);  // the right button lets time run
+    EXPECT_EQ(JsonValue(pulled, "externalForceOn"), 1);
+    JsonForce pull = JsonForceSlot(pulled, 1);
+    ASSERT_TRUE(pull.on);
+    EXPECT_DOUBLE_EQ(pull.fx, (600 - JsonValue(pulled, "x")) * 1.5);
+    EXPECT_DOUBLE_EQ(pull.fy, (300 - JsonValue(pulled, "y")) * 1.5);
+    EXPECT_GT(JsonValue(run.states[1], "x"), 250);
+    EXPECT_LT(JsonValue(run.states[1], "y"), 475);
+    EXPECT_FALSE(JsonForceSlot(run.states[2], 1).on);
+    EXPECT_EQ(JsonValue(run.states[2], "externalForceOn"), 0);
+}
+
+TEST(Program, RefusedDisplayModeShowsOneMessageAndEndsQuietly) {
+    ProgramRun run = RunProgram("nodisplay", "tick 3\nstate $STATE\n", "SetDisplayMode:1");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.states.empty());
+    size_t first = run.errors.find("Problem pri inicializacii");
+    ASSERT_NE(first, std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("Problem pri inicializacii", first + 1), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("Kinetar_Vexa"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The shell in this process: frame ticks, the flip's recovery, the device-context failure,
+// the mouse on the body and the incline, and pictures of every experiment.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/platform/backend_headless.h"
+#include "core/platform/fault_injection.h"
+#include "core/platform/script.h"
+#include "frame.h"
+#include "incline_handles.h"
+#include "scene_tools.h"
+#include "shell.h"
+#include "window_proc.h"
+#include "world.h"
+
+namespace {
+
+HeadlessBackend* backend = nullptr;
+
+class Shell : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        backend = Platform_NewHeadlessBackendWith(true, false);
+        Platform_SetBackend(backend);
+        ASSERT_EQ(InitApp(GetModuleHandleA(nullptr), SW_SHOW), 1);
+    }
+    static void TearDownTestSuite() {
+        DestroyWindow(mainWindow);
+        Platform_SetBackend(nullptr);
+        delete backend;
+    }
+    void SetUp() override {
+        Fault_Reset();
+        ResetWorld(3);
+        ReleaseInclineHandles();
+    }
+    void TearDown() override { Fault_Reset(); }
+
+    static void Send(UINT message, int x, int y) { WindowProc(mainWindow, message, 0, MAKELPARAM(x, y)); }
+    static WORD FramePixel(int x, int y) { return backend->lastFrame[(size_t)y * backend->frameWidth + x]; }
+};
+
+TEST_F(Shell, PausedFramesAreDrawnAndAStepAdvancesOnce) {
+    Place(300, 100);
+    body.ComputeForces();
+    paused = 1;
+    int frames = backend->presentCount;
+    FrameTick();
+    EXPECT_EQ(backend->presentCount, frames + 1);
+    EXPECT_EQ(body.y, 100);
+    stepRequested = 1;
+    FrameTick();
+    EXPECT_DOUBLE_EQ(body.y, 102.25);
+    EXPECT_EQ(stepRequested, 0);
+    EXPECT_EQ(paused, 1);
+    FrameTick();
+    EXPECT_DOUBLE_EQ(body.y, 102.25);
+    EXPECT_EQ(backend->presentCount, frames + 3);
+}
+
+TEST_F(Shell, HeldBodyIsNotMovedButItsForcesAreWorkedOut) {
+    Place(300, 100, 5, 5);
+    body.grabbed = 1;
+    FrameTick();
+    EXPECT_EQ(body.x, 300);
+    EXPECT_EQ(body.y, 100);
+    EXPECT_TRUE(body.forceOn[FORCE_EXTERNAL]);
+    EXPECT_EQ(body.forces[FORCE_EXTERNAL].fy, -200);
+    EXPECT_EQ(body.sumY, 0);
+    body.grabbed = 0;
+}
+
+TEST_F(Shell, LostSurfaceAtTheFlipIsRestoredWithoutAnotherFlip) {
+    RenderFrame();
+    int frames = backend->presentCount;
+    Fault_LoseAllSurfaces();
+    RenderFrame();
+    EXPECT_EQ(backend->presentCount, frames);  // not flipped again in this frame
+    EXPECT_EQ(lpDDSPrimary->IsLost(), DD_OK);
+    EXPECT_EQ(lpDDSBack->IsLost(), DD_OK);
+    RenderFrame();
+    EXPECT_EQ(backend->presentCount, frames + 1);
+}
+
+TEST_F(Shell, FlipRetriesOnlyWhileStillDrawing) {
+    int frames = backend->presentCount;
+    Fault_Inject(FAULT_FLIP, 3, DDERR_WASSTILLDRAWING);
+    RenderFrame();
+    EXPECT_EQ(backend->presentCount, frames + 1);
+    Fault_Inject(FAULT_FLIP, 1, DDERR_GENERIC);
+    RenderFrame();
+    EXPECT_EQ(backend->presentCount, frames + 1);
+    RenderFrame();
+    EXPECT_EQ(backend->presentCount, frames + 2);
+}
+
+TEST_F(Shell, FailingDeviceContextSkipsTheSceneForOneFrame) {
+    const WORD marker = 0xF81F;
+    const WORD background = Rgb565FromColorref(0x1E1E1E);
+    std::fill(lpDDSBack->pixels.begin(), lpDDSBack->pixels.end(), marker);
+    Fault_Inject(FAULT_GETDC, 1, DDERR_GENERIC);
+    RenderFrame();
+    EXPECT_EQ(FramePixel(10, 100), marker);
+    RenderFrame();
+    EXPECT_EQ(FramePixel(10, 100), background);
+}
+
+TEST_F(Shell, DraggedBodyFollowsTheContacts) {
+    Place(200, 475);
+    Send(WM_LBUTTONDOWN, 200, 475);
+    ASSERT_EQ(body.grabbed, 1);
+    Send(WM_MOUSEMOVE, 200, 560);  // below the ground: stays on its line
+    EXPECT_EQ(body.y, 475);
+    Send(WM_LBUTTONUP, 200, 560);
+
+    ResetWorld(9);
+    body.Constrain();
+    Send(WM_LBUTTONDOWN, (int)body.x, (int)body.y);
+    ASSERT_EQ(body.grabbed, 1);
+    Send(WM_MOUSEMOVE, 650, 100);
+    EXPECT_NEAR(std::hypot(body.x - pivotX, body.y - pivotY), pendulumLength, 1e-9);
+    Send(WM_MOUSEMOVE, pivotX, pivotY);  // onto the pivot itself
+    EXPECT_NEAR(std::hypot(body.x - pivotX, body.y - pivotY), pendulumLength, 1e-9);
+    Send(WM_LBUTTONUP, pivotX, pivotY);
+}
+
+TEST_F(Shell, BodyDraggedOntoThePlanetCentreIsNotLost) {
+    ResetWorld(2);
+    Place(400, 200);
+    Send(WM_LBUTTONDOWN, 400, 200);
+    ASSERT_EQ(body.grabbed, 1);
+    Send(WM_MOUSEMOVE, 400, 260);
+    Send(WM_MOUSEMOVE, 400, 300);
+    EXPECT_EQ(body.x, 400);
+    EXPECT_EQ(body.y, 300);
+    Send(WM_LBUTTONUP, 400, 300);
+    for (int i = 0; i < 20; ++i) FrameTick();
+    EXPECT_TRUE(std::isfinite(body.x) && std::isfinite(body.y) && std::isfinite(body.vx) && std::isfinite(body.vy));
+    Send(WM_LBUTTONDOWN, (int)body.x, (int)body.y);  // and it can still be picked up
+    EXPECT_EQ(body.grabbed, 1);
+    Send(WM_LBUTTONUP, (int)body.x, (int)body.y);
+}
+
+TEST_F(Shell, RotatingTheInclineStaysWithinItsLimits) {
+    ResetWorld(5);
+    Place(750, 475);
+    Send(WM_MOUSEMOVE, 320, floorY - (int)(100 * inclineTan));  // on the slope
+    ASSERT_TRUE(inclineHandles.rotateHover);
+    Send(WM_LBUTTONDOWN, 320, floorY - (int)(100 * inclineTan));
+    ASSERT_TRUE(inclineHandles.rotateDrag);
+    EXPECT_EQ(paused, 0);
+    struct Case {
+        int x, y;
+        double tangent;
+    } cases[] = {
+        {320, 400, 1.0}, {320, 300, 1.5}, {320, 480, 0.3}, {220, 400, 1.5},
+        {220, floorY, 1.5},  // on the foot itself: 0 / 0 keeps the slope
+        {100, 400, 0.3},
+    };
+    for (const Case& c : cases) {
+        Send(WM_MOUSEMOVE, c.x, c.y);
+        EXPECT_DOUBLE_EQ(inclineTan, c.tangent) << c.x << "," << c.y;
+        EXPECT_DOUBLE_EQ(inclineAngle, std::atan(c.tangent));
+    }
+    Send(WM_LBUTTONUP, 100, 400);
+    EXPECT_FALSE(inclineHandles.rotateDrag);
+}
+
+TEST_F(Shell, StretchingAndMovingTheInclineStopAtTheirLimits) {
+    ResetWorld(5);
+    Place(100, 475);
+    Send(WM_MOUSEMOVE, 600, 400);  // on the back wall
+    ASSERT_TRUE(inclineHandles.lengthHover);
+    Send(WM_LBUTTONDOWN, 600, 400);
+    Send(WM_MOUSEMOVE, 250, 400);
+    EXPECT_EQ(inclineRight, inclineLeft + 80);
+    Send(WM_MOUSEMOVE, 700, 400);
+    EXPECT_EQ(inclineRight, 700);
+    Send(WM_LBUTTONUP, 700, 400);
+
+    Send(WM_MOUSEMOVE, 400, 480);  // inside the block
+    ASSERT_TRUE(inclineHandles.moveHover);
+    Send(WM_LBUTTONDOWN, 400, 480);
+    Send(WM_MOUSEMOVE, 100, 480);
+    EXPECT_EQ(inclineLeft, 0);
+    EXPECT_EQ(inclineRight, 480);
+    Send(WM_MOUSEMOVE, 790, 480);
+    EXPECT_EQ(inclineRight, tf_SCREEN_W);
+    EXPECT_EQ(inclineLeft, tf_SCREEN_W - 480);
+    Send(WM_LBUTTONUP, 790, 480);
+    EXPECT_FALSE(inclineHandles.moveDrag);
+}
+
+// Pictures of every experiment with the bubbles on, after a second of its own motion.
+TEST_F(Shell, ScreenshotsOfEveryExperiment) {
+    struct Start {
+        double x, y, vx, vy;
+    } starts[kExperimentCount] = {
+        {250, 250, 8, 3},  {400, 170, 18, 0}, {300, 300, 6, 0},  {150, 475, 25, 0}, {430, 200, 0, 0},
+        {480, 200, 0, 0},  {400, 250, 0, 0},  {400, 380, 0, 0},  {650, 300, 0, 0},
+    };
+    mkdir("screenshots", 0755);
+    for (int n = 1; n <= kExperimentCount; ++n) {
+        ResetWorld(n);
+        const Start& s = starts[n - 1];
+        Place(s.x, s.y, s.vx, s.vy);
+        descriptionsOn = 1;
+        for (int i = 0; i < 25; ++i) FrameTick();
+        ASSERT_TRUE(std::isfinite(body.x) && std::isfinite(body.y));
+        std::string path = "screenshots/experiment_" + std::to_string(n) + ".bmp";
+        ASSERT_TRUE(Platform_WriteBmp565(path.c_str(), backend->lastFrame.data(), backend->frameWidth * 2,
+                                         backend->frameWidth, backend->frameHeight));
+        // The body's green and the blue title are on every picture.
+        int green = 0, blue = 0;
+        for (WORD p : backend->lastFrame) {
+            green += p == Rgb565FromColorref(0x00FF00);
+            blue += p == Rgb565FromColorref(0xFF0000);
+        }
+        EXPECT_GT(green, 300) << n;
+        EXPECT_GT(blue, 100) << n;
+    }
+    descriptionsOn = 0;
+}
+
+}  // namespace
