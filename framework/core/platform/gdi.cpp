@@ -210,60 +210,67 @@ struct RoundBox {
     double left, top, right, bottom, rx, ry;
 };
 
+// The box moved outward by `by` on every side (inward when negative); corners stay
+// concentric, square corners stay square.
 RoundBox Grown(const RoundBox& b, double by) {
-    RoundBox g = {b.left - by, b.top - by, b.right + by, b.bottom + by,
-                  std::max(b.rx + by, 0.0), std::max(b.ry + by, 0.0)};
-    if (b.rx <= 0) g.rx = 0;  // square corners stay square
-    if (b.ry <= 0) g.ry = 0;
+    RoundBox g = {b.left - by, b.top - by, b.right + by, b.bottom + by, 0, 0};
+    if (b.rx > 0 && b.ry > 0) {
+        g.rx = std::max(b.rx + by, 0.0);
+        g.ry = std::max(b.ry + by, 0.0);
+    }
     return g;
 }
 
-// The pixel columns [*x0, *x1] of row y whose centres lie inside the box.
+// The pixel columns [*x0, *x1] of row y whose centres lie inside the box. Curved rows are
+// measured from the centre so that the shape comes out mirror-symmetric.
 bool RowSpan(const RoundBox& b, int y, double* x0, double* x1) {
     double yc = y + 0.5;
     if (yc < b.top || yc >= b.bottom) return false;
-    double inset = 0;
-    if (b.rx > 0 && b.ry > 0) {
-        double dy = 0;
-        if (yc < b.top + b.ry)
-            dy = b.top + b.ry - yc;
-        else if (yc > b.bottom - b.ry)
-            dy = yc - (b.bottom - b.ry);
-        if (dy > 0) {
-            double f = 1 - (dy / b.ry) * (dy / b.ry);
-            if (f < 0) return false;
-            inset = b.rx * (1 - std::sqrt(f));
-        }
+    double dy = b.rx > 0 && b.ry > 0 ? std::fabs(yc - (b.top + b.bottom) / 2) - ((b.bottom - b.top) / 2 - b.ry) : 0;
+    if (dy <= 0) {
+        *x0 = std::ceil(b.left - 0.5);
+        *x1 = std::ceil(b.right - 0.5) - 1;
+    } else {
+        double f = 1 - (dy / b.ry) * (dy / b.ry);
+        if (f < 0) return false;
+        double centre = (b.left + b.right) / 2;
+        double half = (b.right - b.left) / 2 - b.rx * (1 - std::sqrt(f));
+        *x0 = std::ceil(centre - half - 0.5);
+        *x1 = std::floor(centre + half - 0.5);
     }
-    *x0 = std::ceil(b.left + inset - 0.5);
-    *x1 = std::ceil(b.right - inset - 0.5) - 1;
     return *x0 <= *x1;
 }
 
-// Fills a box with the brush and strokes it with the pen. The pen's band is centred on the
-// path through the centres of the box's outermost pixels; with the null pen the brush alone
-// fills a box one pixel narrower and lower, as GDI does.
+// The columns of row y whose four neighbours lie in the box as well: what is left of the
+// box when its one-pixel boundary is taken away, a closed outline however flat the curve.
+bool InteriorSpan(const RoundBox& b, int y, double* x0, double* x1) {
+    double up0, up1, mid0, mid1, down0, down1;
+    if (!RowSpan(b, y - 1, &up0, &up1) || !RowSpan(b, y, &mid0, &mid1) || !RowSpan(b, y + 1, &down0, &down1))
+        return false;
+    *x0 = std::max({mid0 + 1, up0, down0});
+    *x1 = std::min({mid1 - 1, up1, down1});
+    return *x0 <= *x1;
+}
+
+// Fills a box with the brush and outlines it with the pen. A pen of width w covers the
+// box's boundary pixels and (w - 1) / 2 pixels to either side of them; the brush fills
+// what lies inside that. With the null pen the brush alone fills a box one pixel narrower
+// and lower, as GDI does.
 void DrawRoundBox(GdiDC* dc, int left, int top, int right, int bottom, double ellipseWidth, double ellipseHeight) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     GdiTarget t = dc->Target();
-    if (!t.bits) return;
     bool pen = PenDraws(dc->pen), brush = BrushFills(dc->brush);
+    if (!t.bits || (!pen && !brush)) return;
     double w = (double)right - left, h = (double)bottom - top;
-    if (!pen && !brush) return;
     if (!pen) {
         w -= 1;
         h -= 1;
     }
     RoundBox shape = {(double)left, (double)top, left + w, top + h,
                       std::min(std::fabs(ellipseWidth), w) / 2, std::min(std::fabs(ellipseHeight), h) / 2};
-    RoundBox outer = shape, inner = shape;
-    if (pen) {
-        double half = dc->pen->width / 2.0;
-        RoundBox path = Grown(shape, -0.5);
-        outer = Grown(path, half);
-        inner = Grown(path, -half);
-    }
+    double grow = pen ? (dc->pen->width - 1) / 2.0 : 0;
+    RoundBox outer = Grown(shape, grow), inner = Grown(shape, -grow);
     Painter penPaint(t, pen ? dc->pen->colour : 0), brushPaint(t, brush ? dc->brush->colour : 0);
     int yStart = (int)std::max(std::floor(outer.top), 0.0);
     int yEnd = (int)std::min(std::ceil(outer.bottom), (double)t.height - 1);
@@ -272,12 +279,12 @@ void DrawRoundBox(GdiDC* dc, int left, int top, int right, int bottom, double el
         if (!RowSpan(outer, y, &a0, &a1)) continue;
         if (!pen) {
             brushPaint.Span(y, a0, a1);
-        } else if (!RowSpan(inner, y, &b0, &b1)) {
+        } else if (!InteriorSpan(inner, y, &b0, &b1)) {
             penPaint.Span(y, a0, a1);
         } else {
             if (brush) brushPaint.Span(y, b0, b1);
-            penPaint.Span(y, a0, std::min(b0 - 1, a1));
-            penPaint.Span(y, std::max(b1 + 1, a0), a1);
+            penPaint.Span(y, a0, b0 - 1);
+            penPaint.Span(y, b1 + 1, a1);
         }
     }
 }
