@@ -13,7 +13,7 @@ int tf_DSO_DONE();
 
 class tf_CDSO_Zvuk {
 public:
-    char* name = nullptr;  // the resource of the last NAHRAJ, to refill after a loss
+    char* name = nullptr;  // owned, malloc: the resource of the last NAHRAJ, to refill after a loss
     LPDIRECTSOUNDBUFFER buffer = nullptr;
 
     tf_CDSO_Zvuk() {}

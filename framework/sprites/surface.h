@@ -8,7 +8,7 @@ inline constexpr int tf_SURFACE_LABEL_SIZE = 23;  // 22 characters and the termi
 
 class tf_CDas_Surface {
 public:
-    char* fileName = nullptr;               // the name of the last load, to reload after a loss
+    char* fileName = nullptr;               // owned, malloc: the name of the last load, to reload after a loss
     LPDIRECTDRAWSURFACE surface = nullptr;  // null before a load, after a failed one and after release
     int width = 0;
     int height = 0;
