@@ -137,4 +137,12 @@ TEST(Program, RefusedDisplayModeShowsOneMessageAndEndsQuietly) {
     EXPECT_NE(run.errors.find("Kinetar_Vexa"), std::string::npos);
 }
 
+TEST(Program, DemoScriptTakesItsPicture) {
+    std::remove("out.bmp");
+    std::string command = std::string("VEXA_SCRIPT='") + std::getenv("VEXA_SOURCE_DIR") + "/demo.script' '" VEXA_PROGRAM "'";
+    int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadText("out.bmp").size(), 54u + 800 * 600 * 3);  // 24-bit, no row padding at 800
+}
+
 }  // namespace
