@@ -73,8 +73,16 @@ struct SdlBackend : Backend {
         CloseDisplay();
         const char* windowed = std::getenv("VEXA_WINDOW");
         fullScreen = !(windowed && std::strcmp(windowed, "1") == 0);
-        Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-        window = SDL_CreateWindow("Vexa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        SDL_Rect place = {(int)SDL_WINDOWPOS_CENTERED, (int)SDL_WINDOWPOS_CENTERED, w, h};
+        Uint32 flags = 0;
+        if (fullScreen) {
+            // Made desktop-sized at the display's corner as well, so that the picture
+            // fills the screen even where no window manager carries out the full-screen
+            // request (a bare X server).
+            flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+            SDL_GetDisplayBounds(0, &place);
+        }
+        window = SDL_CreateWindow("Vexa", place.x, place.y, place.w, place.h, flags);
         if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, 0);
         if (renderer)

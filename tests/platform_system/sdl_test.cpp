@@ -1,0 +1,190 @@
+// The SDL backend: key mapping, and end to end under a private X server.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/platform/direct_sound.h"
+#include "core/platform/sdl_keys.h"
+#include "system_fixture.h"
+#include "x_server.h"
+
+TEST(SdlKeys, MapToVirtualKeys) {
+    struct Case {
+        SDL_Keycode key;
+        SDL_Scancode place;
+        int vk;
+    };
+    const Case cases[] = {
+        {SDLK_a, SDL_SCANCODE_A, 'A'},
+        {SDLK_z, SDL_SCANCODE_Y, 'Z'},  // a German or Slovak layout: letters by what they say
+        {SDLK_k, SDL_SCANCODE_K, 'K'},
+        {SDLK_p, SDL_SCANCODE_P, 'P'},
+        {SDLK_1, SDL_SCANCODE_1, '1'},
+        {0x13E, SDL_SCANCODE_2, '2'},  // Slovak 'ľ' on the digit row still reports its digit
+        {SDLK_0, SDL_SCANCODE_0, '0'},
+        {SDLK_SPACE, SDL_SCANCODE_SPACE, VK_SPACE},
+        {SDLK_RETURN, SDL_SCANCODE_RETURN, VK_RETURN},
+        {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, VK_RETURN},
+        {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, VK_ESCAPE},
+        {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, VK_BACK},
+        {SDLK_TAB, SDL_SCANCODE_TAB, VK_TAB},
+        {SDLK_DELETE, SDL_SCANCODE_DELETE, VK_DELETE},
+        {SDLK_LEFT, SDL_SCANCODE_LEFT, VK_LEFT},
+        {SDLK_UP, SDL_SCANCODE_UP, VK_UP},
+        {SDLK_RIGHT, SDL_SCANCODE_RIGHT, VK_RIGHT},
+        {SDLK_DOWN, SDL_SCANCODE_DOWN, VK_DOWN},
+        {SDLK_F1, SDL_SCANCODE_F1, VK_F1},
+        {SDLK_F2, SDL_SCANCODE_F2, VK_F1 + 1},
+        {SDLK_F12, SDL_SCANCODE_F12, 123},
+        {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, VK_SHIFT},
+        {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, VK_SHIFT},
+        {SDLK_RCTRL, SDL_SCANCODE_RCTRL, VK_CONTROL},
+        {SDLK_KP_4, SDL_SCANCODE_KP_4, 100},
+        {SDLK_KP_8, SDL_SCANCODE_KP_8, 104},
+        {SDLK_KP_0, SDL_SCANCODE_KP_0, VK_NUMPAD0},
+        {SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, VK_ADD},
+        {SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, VK_PRIOR},
+        {SDLK_HOME, SDL_SCANCODE_HOME, VK_HOME},
+        {SDLK_PAUSE, SDL_SCANCODE_PAUSE, VK_PAUSE},
+        {SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, 0},
+        {SDLK_VOLUMEUP, SDL_SCANCODE_VOLUMEUP, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SdlKeyToVirtualKey(c.key, c.place), c.vk) << SDL_GetKeyName(c.key);
+}
+
+// A window of the SDL backend shown full screen on a private X server.
+class SdlDisplay : public ::testing::Test {
+protected:
+    XServer server;
+    std::unique_ptr<Backend> backend;
+
+    void SetUp() override {
+        if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(ProgramExists("xwd") && ProgramExists("xdotool")) << "tools/setup.sh installs xwd and xdotool";
+        ASSERT_TRUE(server.Start(1280, 720));
+        setenv("DISPLAY", server.Display().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        unsetenv("VEXA_WINDOW");
+        Platform_ResetWindows();
+        g_received.clear();
+        g_recorder = RecorderOptions();
+        backend.reset(Platform_NewSdlBackend());
+        Platform_SetBackend(backend.get());
+    }
+
+    void TearDown() override {
+        Platform_ResetWindows();
+        Platform_SetBackend(nullptr);
+        backend.reset();
+    }
+
+    // Dispatches messages until `seen` holds or a few seconds have passed.
+    template <typename Condition>
+    bool PumpUntil(Condition seen) {
+        for (int i = 0; i < 300; i++) {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+            if (seen()) return true;
+            SDL_Delay(10);
+        }
+        return false;
+    }
+
+    // Colours match within what 5-6-5 and scaling leave of them.
+    static bool Near(uint32_t a, uint32_t b) {
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs((int)((a >> shift) & 255) - (int)((b >> shift) & 255)) > 6) return false;
+        return true;
+    }
+
+    static bool Got(UINT message, WPARAM wParam, LPARAM lParam) {
+        for (const Received& r : g_received)
+            if (r.message == message && r.wParam == wParam && r.lParam == lParam) return true;
+        return false;
+    }
+};
+
+TEST_F(SdlDisplay, ShowsThePictureScaledWithBarsAndDeliversInput) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = RecordingProc;
+    wc.lpszClassName = "SdlRecorder";
+    RegisterClassA(&wc);
+    HWND window = CreateWindowExA(0, "SdlRecorder", "", WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                                  GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 720);
+    ASSERT_TRUE(backend->OpenDisplay(800, 600));
+
+    // Four quadrants: red, green / blue, white. On a 1280 x 720 screen the picture is
+    // 960 x 720 from x = 160, with black bars either side.
+    std::vector<uint16_t> frame(800 * 600);
+    for (int y = 0; y < 600; y++)
+        for (int x = 0; x < 800; x++)
+            frame[y * 800 + x] = y < 300 ? (x < 400 ? 0xF800 : 0x07E0) : (x < 400 ? 0x001F : 0xFFFF);
+    struct Probe {
+        int x, y;
+        uint32_t rgb;
+    };
+    const Probe probes[] = {
+        {400, 180, 0xFF0000}, {880, 180, 0x00FF00}, {400, 540, 0x0000FF}, {880, 540, 0xFFFFFF},
+        {164, 5, 0xFF0000},   {1115, 714, 0xFFFFFF}, {80, 360, 0x000000}, {156, 100, 0x000000},
+        {1124, 100, 0x000000}, {1270, 700, 0x000000},
+    };
+    Screenshot shot;
+    bool shown = false;
+    for (int attempt = 0; attempt < 30 && !shown; attempt++) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        backend->Present(frame.data(), 800 * 2, 800, 600);
+        SDL_Delay(100);
+        ASSERT_TRUE(shot.Take(server));
+        ASSERT_EQ(shot.width, 1280);
+        shown = true;
+        for (const Probe& p : probes) shown = shown && Near(shot.At(p.x, p.y), p.rgb);
+    }
+    for (const Probe& p : probes)
+        EXPECT_TRUE(Near(shot.At(p.x, p.y), p.rgb)) << p.x << "," << p.y << ": " << std::hex << shot.At(p.x, p.y);
+
+    // The pointer comes back in picture coordinates, clamped onto the picture over a bar.
+    server.Run("xdotool mousemove 640 360");
+    EXPECT_TRUE(PumpUntil([] { return Got(WM_MOUSEMOVE, 0, MAKELPARAM(400, 300)); }));
+    server.Run("xdotool mousemove 100 60");
+    EXPECT_TRUE(PumpUntil([] { return Got(WM_MOUSEMOVE, 0, MAKELPARAM(0, 50)); }));
+    server.Run("xdotool mousemove 1279 719 click 1");
+    EXPECT_TRUE(PumpUntil([] { return Got(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(799, 599)); }));
+    EXPECT_TRUE(PumpUntil([] { return Got(WM_LBUTTONUP, 0, MAKELPARAM(799, 599)); }));
+    server.Run("xdotool key Escape");
+    EXPECT_TRUE(PumpUntil([] { return Got(WM_KEYDOWN, VK_ESCAPE, 1); }));
+    EXPECT_TRUE(PumpUntil([] { return Got(WM_KEYUP, VK_ESCAPE, (LPARAM)0xC0000001u); }));
+    backend->CloseDisplay();
+}
+
+TEST(SdlAudio, MixesOnADeviceAndFailsWithoutOne) {
+    std::unique_ptr<Backend> backend;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    backend.reset(Platform_NewSdlBackend());
+    Platform_SetBackend(backend.get());
+    IDirectSound* sound = nullptr;
+    EXPECT_EQ(DirectSoundCreate(nullptr, &sound, nullptr), DSERR_NODRIVER);
+
+    // SDL's own silent device runs the mixer on its thread, in real time.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(DirectSoundCreate(nullptr, &sound, nullptr), DS_OK);
+    WAVEFORMATEX format = {WAVE_FORMAT_PCM, 1, 22050, 44100, 2, 16, 0};
+    DSBUFFERDESC desc = {sizeof(DSBUFFERDESC), DSBCAPS_STATIC, 2206, 0, &format};  // 50 ms
+    IDirectSoundBuffer* buffer = nullptr;
+    ASSERT_EQ(sound->CreateSoundBuffer(&desc, &buffer, nullptr), DS_OK);
+    ASSERT_EQ(buffer->Play(0, 0, 0), DS_OK);
+    DWORD status = DSBSTATUS_PLAYING;
+    for (int i = 0; i < 300 && status == DSBSTATUS_PLAYING; i++) {
+        SDL_Delay(10);
+        buffer->GetStatus(&status);
+    }
+    EXPECT_EQ(status, 0u) << "the sound never played to its end";
+    buffer->Release();
+    sound->Release();
+    unsetenv("SDL_AUDIODRIVER");
+    Platform_SetBackend(nullptr);
+}

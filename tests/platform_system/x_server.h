@@ -1,0 +1,130 @@
+// A private X server (Xvfb) for tests that open real windows, and reading its screen back.
+#pragma once
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+inline bool ProgramExists(const char* name) {
+    std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    std::stringstream dirs(path);
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (access((dir + "/" + name).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+class XServer {
+public:
+    ~XServer() { Stop(); }
+
+    // Starts Xvfb on the first free display from :91 with a screen of width x height.
+    bool Start(int width, int height) {
+        for (int number = 91; number < 140; number++) {
+            std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+            std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+            struct stat info;
+            if (stat(lock.c_str(), &info) == 0 || stat(socket.c_str(), &info) == 0) continue;
+            std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+            std::string display = ":" + std::to_string(number);
+            pid_ = fork();
+            if (pid_ == 0) {
+                freopen("/dev/null", "w", stderr);
+                execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                       (char*)nullptr);
+                _exit(127);
+            }
+            // Give it a few seconds to open its socket.
+            for (int i = 0; i < 50; i++) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (stat(socket.c_str(), &info) == 0) {
+                    display_ = display;
+                    return true;
+                }
+                int status;
+                if (waitpid(pid_, &status, WNOHANG) == pid_) break;  // lost a race for the number
+            }
+            Stop();
+        }
+        return false;
+    }
+
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+    const std::string& Display() const { return display_; }
+
+    // Runs a shell command with DISPLAY set to this server; returns its exit code.
+    int Run(const std::string& command) const {
+        int status = std::system(("DISPLAY=" + display_ + " " + command).c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// The root window as 0xRRGGBB pixels, read with xwd (ZPixmap, 24 or 32 bits per pixel).
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+
+    uint32_t At(int x, int y) const { return pixels[(size_t)y * width + x]; }
+
+    bool Take(const XServer& server) {
+        const char* path = "x_screen.xwd";
+        std::remove(path);
+        if (server.Run(std::string("xwd -root -silent -out ") + path) != 0) return false;
+        std::ifstream file(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        auto be32 = [&](size_t at) {
+            return (uint32_t)(uint8_t)bytes[at] << 24 | (uint32_t)(uint8_t)bytes[at + 1] << 16 |
+                   (uint32_t)(uint8_t)bytes[at + 2] << 8 | (uint8_t)bytes[at + 3];
+        };
+        if (bytes.size() < 100) return false;
+        uint32_t headerSize = be32(0), format = be32(8), byteOrder = be32(28), bitsPerPixel = be32(44);
+        uint32_t bytesPerLine = be32(48), redMask = be32(56), greenMask = be32(60), blueMask = be32(64);
+        uint32_t colours = be32(76);
+        width = (int)be32(16);
+        height = (int)be32(20);
+        size_t data = headerSize + (size_t)colours * 12;
+        if (format != 2 || (bitsPerPixel != 32 && bitsPerPixel != 24) ||
+            bytes.size() < data + (size_t)bytesPerLine * height)
+            return false;
+        auto channel = [](uint32_t value, uint32_t mask) {
+            if (!mask) return 0u;
+            while (!(mask & 1)) {
+                mask >>= 1;
+                value >>= 1;
+            }
+            return (value & mask) * 255 / mask;
+        };
+        pixels.resize((size_t)width * height);
+        for (int y = 0; y < height; y++)
+            for (int x = 0; x < width; x++) {
+                const uint8_t* p = (const uint8_t*)bytes.data() + data + (size_t)y * bytesPerLine +
+                                   (size_t)x * (bitsPerPixel / 8);
+                uint32_t v = 0;
+                for (uint32_t i = 0; i < bitsPerPixel / 8; i++)
+                    v |= byteOrder == 0 ? (uint32_t)p[i] << (8 * i) : (uint32_t)p[i] << (8 * (bitsPerPixel / 8 - 1 - i));
+                pixels[(size_t)y * width + x] =
+                    channel(v, redMask) << 16 | channel(v, greenMask) << 8 | channel(v, blueMask);
+            }
+        return true;
+    }
+};
