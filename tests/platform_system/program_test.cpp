@@ -1,0 +1,61 @@
+// The real program on a private X server, full screen, ended with Escape.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "x_server.h"
+
+TEST(Program, RunsFullScreenAndEndsWithEscape) {
+    if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(ProgramExists("xwd") && ProgramExists("xdotool")) << "tools/setup.sh installs xwd and xdotool";
+    XServer server;
+    ASSERT_TRUE(server.Start(1024, 768));
+    pid_t program = fork();
+    if (program == 0) {
+        setenv("DISPLAY", server.Display().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        unsetenv("VEXA_HEADLESS");
+        unsetenv("VEXA_SCRIPT");
+        unsetenv("VEXA_WINDOW");
+        execl(VEXA_PROGRAM_PATH, VEXA_PROGRAM_PATH, (char*)nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(program, 0);
+    // Wait for the window, then look at the screen: 800 x 600 scaled to 1024 x 768 fills it.
+    bool drawn = false;
+    Screenshot shot;
+    for (int i = 0; i < 100 && !drawn; i++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (server.Run("xdotool search --name '^Vexa$' >/dev/null 2>&1") != 0) continue;
+        if (!shot.Take(server)) continue;
+        int lit = 0;
+        for (int y = 0; y < shot.height; y += 16)
+            for (int x = 0; x < shot.width; x += 16) lit += shot.At(x, y) != 0;
+        drawn = lit > (shot.width / 16) * (shot.height / 16) / 2;
+    }
+    EXPECT_TRUE(drawn) << "the program's picture never covered the screen";
+    // Escape closes what is open, and with nothing open ends the program.
+    server.Run("xdotool mousemove 512 384");
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 10 && ended == 0; i++) {
+        server.Run("xdotool key Escape");
+        for (int j = 0; j < 20 && ended == 0; j++) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ended = waitpid(program, &status, WNOHANG);
+        }
+    }
+    if (ended == 0) {
+        kill(program, SIGKILL);
+        waitpid(program, &status, 0);
+        FAIL() << "Escape did not end the program";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
