@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include "core/platform/gdi.h"
@@ -10,10 +9,8 @@
 
 namespace {
 
-std::string Fixture(const char* name) {
-    const char* root = std::getenv("VEXA_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/tests/platform_files/fixtures/" + name;
-}
+// The files that the build embedded, to compare with what the look-ups hand out.
+std::string Fixture(const char* name) { return std::string(FIXTURE_DIR "/") + name; }
 
 std::vector<uint8_t> ResourceBytes(LPCSTR name, LPCSTR type) {
     HMODULE module = GetModuleHandleA(nullptr);
