@@ -79,9 +79,10 @@ TEST_F(BitmapLoading, FailuresGiveNoSurfaceOrAFailureCode) {
 
     LPDIRECTDRAWSURFACE s = NewSurface(dd, 3, 3);
     EXPECT_EQ(DDBitmapIntoSurface(s, nullptr, 0, 0, 0, 0), E_FAIL);
-    EXPECT_EQ(DDBitmapIntoSurface(nullptr, (HBITMAP)LoadImageA(nullptr, "small.bmp", IMAGE_BITMAP, 0, 0, 0), 0,
-                                  0, 0, 0),
-              E_FAIL);
+    HBITMAP bitmap = (HBITMAP)LoadImageA(nullptr, "small.bmp", IMAGE_BITMAP, 0, 0, 0);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(DDBitmapIntoSurface(nullptr, bitmap, 0, 0, 0, 0), E_FAIL);
+    DeleteObject(reinterpret_cast<HGDIOBJ>(bitmap));
     EXPECT_EQ(DDBitmapReload(s, "nowhere.bmp"), E_FAIL);
 
     // Without the surface's device context nothing is copied and the failure comes back.
@@ -92,6 +93,54 @@ TEST_F(BitmapLoading, FailuresGiveNoSurfaceOrAFailureCode) {
     EXPECT_TRUE(SUCCEEDED(DDBitmapReload(s, "small.bmp")));
     EXPECT_EQ(PixelAt(s, 1, 1), Raw(kGreen));
     s->Release();
+}
+
+TEST_F(BitmapLoading, BrokenBitmapsLoadNothing) {
+    const std::vector<uint8_t> good = Plain(6, 4, kRed);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Case> cases = {
+        {"empty", {}},
+        {"one byte", {'B'}},
+        {"cut in the headers", std::vector<uint8_t>(good.begin(), good.begin() + 30)},
+        {"cut in the pixels", std::vector<uint8_t>(good.begin(), good.end() - 10)},
+        {"absurd width", good},
+        {"absurd height", good},
+        {"negative width", good},
+        {"pixels offset past the end", good},
+        {"pixels offset near 4 GiB", good},
+        {"header size past the end", good},
+        {"eight bits with a huge colour table", MakeIndexedBmp(6, 4, 8, {0x00FF0000u}, 0x7FFFFFFF)},
+    };
+    auto set = [](std::vector<uint8_t>* b, size_t at, uint32_t v) {
+        for (int i = 0; i < 4; i++) (*b)[at + i] = uint8_t(v >> (8 * i));
+    };
+    set(&cases[4].bytes, 18, 0x7FFFFFFF);
+    set(&cases[5].bytes, 22, 0x40000000);
+    set(&cases[6].bytes, 18, (uint32_t)-6);
+    set(&cases[7].bytes, 10, (uint32_t)good.size() - 2);
+    set(&cases[8].bytes, 10, 0xFFFFFFF0u);
+    set(&cases[9].bytes, 14, 0xFFFFFFF0u);
+    cases[10].bytes.resize(cases[10].bytes.size() - 20);
+    for (size_t i = 0; i < cases.size(); i++) {
+        SCOPED_TRACE(cases[i].what);
+        std::string name = "broken" + std::to_string(i) + ".bmp";
+        WriteFile(name, cases[i].bytes);
+        std::string resource = "res_" + name;
+        RegisterBitmap(resource.c_str(), cases[i].bytes);
+        for (const std::string& n : {name, resource}) {
+            int w = -1, h = -1;
+            LPDIRECTDRAWSURFACE s = DDSurfaceFromBitmap(dd, n.c_str(), 0, 0, &w, &h);
+            EXPECT_EQ(s, nullptr) << n;
+            EXPECT_EQ(w, -1);
+            if (s) s->Release();
+            LPDIRECTDRAWPALETTE palette = DDLoadPalette(dd, n.c_str());
+            EXPECT_NE(palette, nullptr);
+            if (palette) palette->Release();
+        }
+    }
 }
 
 TEST_F(BitmapLoading, ColourMatchingPutsPixelZeroBack) {
