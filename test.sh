@@ -12,4 +12,6 @@ ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+echo "== fuzzing (libFuzzer, bounded)"
+tools/fuzz.sh || status=1
 exit $status
