@@ -139,7 +139,7 @@ TEST(Program, RefusedDisplayModeShowsOneMessageAndEndsQuietly) {
 
 TEST(Program, DemoScriptTakesItsPicture) {
     std::remove("out.bmp");
-    std::string command = std::string("VEXA_SCRIPT='") + std::getenv("VEXA_SOURCE_DIR") + "/demo.script' '" VEXA_PROGRAM "'";
+    std::string command = std::string("VEXA_SCRIPT='" VEXA_DEMO_SCRIPT "' '" VEXA_PROGRAM "'");
     int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(ReadText("out.bmp").size(), 54u + 800 * 600 * 3);  // 24-bit, no row padding at 800
