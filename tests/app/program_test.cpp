@@ -137,6 +137,13 @@ TEST(Program, RefusedDisplayModeShowsOneMessageAndEndsQuietly) {
     EXPECT_NE(run.errors.find("Kinetar_Vexa"), std::string::npos);
 }
 
+TEST(Program, NoWindowEndsQuietlyWithoutAMessage) {
+    ProgramRun run = RunProgram("nowindow", "tick 3\nstate $STATE\n", "CreateWindow:1");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.states.empty());
+    EXPECT_EQ(run.errors.find("Problem pri inicializacii"), std::string::npos) << run.errors;
+}
+
 TEST(Program, DemoScriptTakesItsPicture) {
     std::remove("out.bmp");
     std::string command = std::string("VEXA_SCRIPT='" VEXA_DEMO_SCRIPT "' '" VEXA_PROGRAM "'");
