@@ -10,6 +10,7 @@
 #include "incline_handles.h"
 #include "run_flags.h"
 #include "scene_tools.h"
+#include "vector_drawing.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ constexpr int H = tf_SCREEN_H;
 constexpr int kVesselBottomGap = 102;  // the vessel stands just above the ground's outline
 
 void Ground(HDC dc) { Rectangle(dc, 0, H - 100, W, H); }
-
-void Line(HDC dc, int x0, int y0, int x1, int y1) {
-    MoveToEx(dc, x0, y0, nullptr);
-    LineTo(dc, x1, y1);
-}
 
 // A zigzag of springCoils strokes from the ceiling down to springEndY.
 void DrawSpring(HDC dc) {
@@ -92,7 +88,7 @@ void DrawEnvironment(HDC dc) {
                                {vesselRight, bottom - vesselHeight}};
             Polyline(dc, vessel, 4);
             SelectObject(dc, (HGDIOBJ)sceneTools.liquidSurfacePen);
-            Line(dc, vesselLeft + 2, surface, vesselRight - 2, surface);
+            DrawLine(dc, vesselLeft + 2, surface, vesselRight - 2, surface);
             break;
         }
         case 7:
@@ -102,7 +98,7 @@ void DrawEnvironment(HDC dc) {
             break;
         case 8:
             Rectangle(dc, cx - 200, 0, cx + 200, pivotY);
-            Line(dc, pivotX, pivotY, (int)body.x, (int)body.y);
+            DrawLine(dc, pivotX, pivotY, (int)body.x, (int)body.y);
             break;
         default:
             break;

@@ -33,12 +33,12 @@ void Triangle(HDC dc, POINT tip, POINT a, POINT b) {
     Polygon(dc, points, 3);
 }
 
-void Line(HDC dc, int x0, int y0, int x1, int y1) {
+}  // namespace
+
+void DrawLine(HDC dc, int x0, int y0, int x1, int y1) {
     MoveToEx(dc, x0, y0, nullptr);
     LineTo(dc, x1, y1);
 }
-
-}  // namespace
 
 POINT RotatedCorner(int cx, int cy, double angle, int px, int py) {
     int dx = px - cx, dy = cy - py;
@@ -52,7 +52,7 @@ void DrawDoubleArrowHalf(int x, int y, double dx, double dy, HDC dc) {
     POINT tip = {(int)(x + dx), (int)(y + dy)};
     POINT shaftEnd = {(int)(x + 0.8 * dx), (int)(y + 0.8 * dy)};
     SelectObject(dc, (HGDIOBJ)sceneTools.handlePen);
-    Line(dc, x, y, shaftEnd.x, shaftEnd.y);
+    DrawLine(dc, x, y, shaftEnd.x, shaftEnd.y);
     double theta = dx != 0 ? std::atan(dy / dx) : kVertical;
     POINT a, b;
     HeadOffsets(theta, 15, 0.5, dx < 0 || (dx == 0 && dy < 0), &a, &b);
@@ -61,13 +61,13 @@ void DrawDoubleArrowHalf(int x, int y, double dx, double dy, HDC dc) {
     Triangle(dc, tip, a, b);
     // White again over the black-edged shaft.
     SelectObject(dc, GetStockObject(WHITE_PEN));
-    Line(dc, x, y, shaftEnd.x, shaftEnd.y);
+    DrawLine(dc, x, y, shaftEnd.x, shaftEnd.y);
 }
 
 void CBody::DrawForceArrow(double fx, double fy, HDC dc, HPEN pen, HBRUSH brush, const char* label) {
     POINT tip = {(int)(fx * kArrowScale + x), (int)(fy * kArrowScale + y)};
     SelectObject(dc, (HGDIOBJ)pen);
-    Line(dc, (int)x, (int)y, tip.x, tip.y);
+    DrawLine(dc, (int)x, (int)y, tip.x, tip.y);
     const int tx = (int)fx, ty = (int)fy;
     if (std::abs(tx) <= kShortArrow && std::abs(ty) <= kShortArrow) return;
     // A force under one unit across is drawn as vertical; its head then follows fy, so
