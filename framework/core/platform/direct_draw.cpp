@@ -60,8 +60,37 @@ bool RectsOverlap(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// Through GDI's span fill, which runs at memory speed; a raw 5-6-5 value survives the
+// trip through a COLORREF unchanged.
 void FillSurface(IDirectDrawSurface* s, const RECT& r, WORD value) {
-    for (LONG y = r.top; y < r.bottom; y++) std::fill(Row(s, y) + r.left, Row(s, y) + r.right, value);
+    GdiTarget t;
+    t.bits = (uint8_t*)s->pixels.data();
+    t.width = s->width;
+    t.height = s->height;
+    t.pitch = s->pitch;
+    for (LONG y = r.top; y < r.bottom; y++) Gdi_FillSpan(t, r.left, r.right, y, ColorrefFromRgb565(value));
+}
+
+// Copies a row leaving out the key, four pixels at a time: a lane of (pixel ^ key) is zero
+// exactly for key pixels, found without branches or carries between lanes.
+void KeyedRow(WORD* to, const WORD* from, LONG n, WORD key) {
+    const uint64_t keys = key * 0x0001000100010001ull, low = 0x7FFF7FFF7FFF7FFFull, top = 0x8000800080008000ull;
+    LONG i = 0;
+    for (; i + 4 <= n; i += 4) {
+        uint64_t src, dst;
+        std::memcpy(&src, from + i, 8);
+        uint64_t x = src ^ keys;
+        uint64_t shown = (((x & low) + low) | x) & top;  // top bit of each lane not holding the key
+        if (shown == 0) continue;
+        if (shown != top) {
+            uint64_t mask = (shown >> 15) * 0xFFFF;
+            std::memcpy(&dst, to + i, 8);
+            src = (src & mask) | (dst & ~mask);
+        }
+        std::memcpy(to + i, &src, 8);
+    }
+    for (; i < n; i++)
+        if (from[i] != key) to[i] = from[i];
 }
 
 // Blends two 5-6-5 pixels channel by channel, alpha 0..255 for `over`.
@@ -93,13 +122,17 @@ LONG SourceOffset(LONG i, LONG srcSize, LONG dstSize) {
     return (LONG)(((2 * (int64_t)i + 1) * srcSize) / (2 * (int64_t)dstSize));
 }
 
+// Stretched or mirrored rows are first gathered into a scratch row of the destination's
+// width; every row then goes through the same plain, keyed or blended copy.
 void Run(const Blit& b) {
     LONG dw = b.d.right - b.d.left, dh = b.d.bottom - b.d.top;
     LONG sw = b.s.right - b.s.left, sh = b.s.bottom - b.s.top;
-    bool plainColumns = sw == dw && !b.mirrorX;
+    bool gather = sw != dw || b.mirrorX;
     static std::vector<LONG> columns;
-    if (!plainColumns) {
+    static std::vector<WORD> gathered;
+    if (gather) {
         columns.resize((size_t)dw);
+        gathered.resize((size_t)dw);
         for (LONG i = 0; i < dw; i++) {
             LONG offset = SourceOffset(i, sw, dw);
             columns[i] = b.s.left + (b.mirrorX ? sw - 1 - offset : offset);
@@ -108,25 +141,20 @@ void Run(const Blit& b) {
     for (LONG j = 0; j < dh; j++) {
         LONG offset = SourceOffset(j, sh, dh);
         LONG sy = b.s.top + (b.mirrorY ? sh - 1 - offset : offset);
-        const WORD* from = (const WORD*)(b.srcBits + (size_t)sy * b.srcPitch);
+        const WORD* from = (const WORD*)(b.srcBits + (size_t)sy * b.srcPitch) + b.s.left;
         WORD* to = Row(b.dst, b.d.top + j) + b.d.left;
-        if (plainColumns) {
-            from += b.s.left;
-            if (!b.keyed && b.alpha == 255) {
-                std::memmove(to, from, (size_t)dw * sizeof(WORD));
-            } else if (b.alpha == 255) {
-                for (LONG i = 0; i < dw; i++)
-                    if (from[i] != b.key) to[i] = from[i];
-            } else {
-                for (LONG i = 0; i < dw; i++)
-                    if (!b.keyed || from[i] != b.key) to[i] = Blend565(from[i], to[i], b.alpha);
-            }
-            continue;
+        if (gather) {
+            const WORD* sourceRow = from - b.s.left;
+            for (LONG i = 0; i < dw; i++) gathered[i] = sourceRow[columns[i]];
+            from = gathered.data();
         }
-        for (LONG i = 0; i < dw; i++) {
-            WORD p = from[columns[i]];
-            if (b.keyed && p == b.key) continue;
-            to[i] = b.alpha == 255 ? p : Blend565(p, to[i], b.alpha);
+        if (b.alpha < 255) {
+            for (LONG i = 0; i < dw; i++)
+                if (!b.keyed || from[i] != b.key) to[i] = Blend565(from[i], to[i], b.alpha);
+        } else if (b.keyed) {
+            KeyedRow(to, from, dw, b.key);
+        } else {
+            std::memmove(to, from, (size_t)dw * sizeof(WORD));
         }
     }
 }

@@ -68,6 +68,24 @@ bool Inside(const GdiTarget& t, int x, int y) {
     return t.bits && x >= 0 && y >= 0 && x < t.width && y < t.height;
 }
 
+// Fills n pixels with v at memory speed: a value of one repeated byte is a memset,
+// others are written a few at a time and then copied onto themselves in doubling steps.
+template <typename T>
+void FillRun(T* p, size_t n, T v) {
+    const uint8_t* bytes = (const uint8_t*)&v;
+    if (std::all_of(bytes + 1, bytes + sizeof v, [&](uint8_t b) { return b == bytes[0]; })) {
+        std::memset(p, bytes[0], n * sizeof v);
+        return;
+    }
+    size_t done = std::min<size_t>(n, 16);
+    for (size_t i = 0; i < done; i++) p[i] = v;
+    while (done < n) {
+        size_t k = std::min(done, n - done);
+        std::memcpy(p + done, p, k * sizeof v);
+        done += k;
+    }
+}
+
 // One colour prepared for a target's pixel format; every shape writes through it.
 struct Painter {
     GdiTarget target;
@@ -94,9 +112,9 @@ struct Painter {
         int b = (int)std::min(x1, (double)target.width - 1);
         uint8_t* row = RowOf(target, y);
         if (target.bitsPerPixel == 16)
-            std::fill((WORD*)row + a, (WORD*)row + b + 1, value16);
+            FillRun((WORD*)row + a, (size_t)(b - a + 1), value16);
         else
-            std::fill((uint32_t*)row + a, (uint32_t*)row + b + 1, value32);
+            FillRun((uint32_t*)row + a, (size_t)(b - a + 1), value32);
     }
 };
 
@@ -241,16 +259,36 @@ bool RowSpan(const RoundBox& b, int y, double* x0, double* x1) {
     return *x0 <= *x1;
 }
 
-// The columns of row y whose four neighbours lie in the box as well: what is left of the
-// box when its one-pixel boundary is taken away, a closed outline however flat the curve.
-bool InteriorSpan(const RoundBox& b, int y, double* x0, double* x1) {
-    double up0, up1, mid0, mid1, down0, down1;
-    if (!RowSpan(b, y - 1, &up0, &up1) || !RowSpan(b, y, &mid0, &mid1) || !RowSpan(b, y + 1, &down0, &down1))
-        return false;
-    *x0 = std::max({mid0 + 1, up0, down0});
-    *x1 = std::min({mid1 - 1, up1, down1});
-    return *x0 <= *x1;
-}
+// Spans of one box for a window of three rows, moved down a row at a time, so that each
+// row's span is worked out once.
+struct RowWindow {
+    const RoundBox& box;
+    int y;
+    bool has[3];
+    double x0[3], x1[3];
+
+    RowWindow(const RoundBox& b, int firstRow) : box(b), y(firstRow) {
+        for (int i = 0; i < 3; i++) has[i] = RowSpan(box, y - 1 + i, &x0[i], &x1[i]);
+    }
+    void Next() {
+        y++;
+        for (int i = 0; i < 2; i++) {
+            has[i] = has[i + 1];
+            x0[i] = x0[i + 1];
+            x1[i] = x1[i + 1];
+        }
+        has[2] = RowSpan(box, y + 1, &x0[2], &x1[2]);
+    }
+    // The columns of the middle row whose four neighbours lie in the box as well: what is
+    // left when the box's one-pixel boundary is taken away, a closed outline however flat
+    // the curve.
+    bool Interior(double* from, double* to) const {
+        if (!has[0] || !has[1] || !has[2]) return false;
+        *from = std::max({x0[1] + 1, x0[0], x0[2]});
+        *to = std::min({x1[1] - 1, x1[0], x1[2]});
+        return *from <= *to;
+    }
+};
 
 // Fills a box with the brush and outlines it with the pen. A pen of width w covers the
 // box's boundary pixels and (w - 1) / 2 pixels to either side of them; the brush fills
@@ -274,12 +312,13 @@ void DrawRoundBox(GdiDC* dc, int left, int top, int right, int bottom, double el
     Painter penPaint(t, pen ? dc->pen->colour : 0), brushPaint(t, brush ? dc->brush->colour : 0);
     int yStart = (int)std::max(std::floor(outer.top), 0.0);
     int yEnd = (int)std::min(std::ceil(outer.bottom), (double)t.height - 1);
-    for (int y = yStart; y <= yEnd; y++) {
+    RowWindow window(inner, yStart);
+    for (int y = yStart; y <= yEnd; y++, window.Next()) {
         double a0, a1, b0, b1;
         if (!RowSpan(outer, y, &a0, &a1)) continue;
         if (!pen) {
             brushPaint.Span(y, a0, a1);
-        } else if (!InteriorSpan(inner, y, &b0, &b1)) {
+        } else if (!window.Interior(&b0, &b1)) {
             penPaint.Span(y, a0, a1);
         } else {
             if (brush) brushPaint.Span(y, b0, b1);
