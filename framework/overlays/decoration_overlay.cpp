@@ -1,5 +1,4 @@
 #include "overlays/decoration_overlay.h"
-#include "overlays/table.h"
 
 tf_CFoliaDekor::tf_CFoliaDekor() {
     white_pen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
@@ -23,11 +22,11 @@ static bool Rozmery(char kind, int size, int* w, int* h) {
     }
 }
 
-void tf_CFoliaDekor::ALOKUJ(int wanted) { tf_FOLIA_ALOKUJ(entries, capacity, count, wanted); }
-
 void tf_CFoliaDekor::PRIDAJ(char kind, int ex, int ey, int w, int h) {
-    if (count >= capacity) return;
-    entries[count++] = tf_TFOLIA_DEKOR{kind, ex, ey, w, h};
+    tf_TFOLIA_DEKOR* e = DALSI();
+    if (!e) return;
+    *e = tf_TFOLIA_DEKOR{kind, ex, ey, w, h};
+    count++;
 }
 
 void tf_CFoliaDekor::PRIDAJ(char kind, int ex, int ey, int size) {

@@ -2,9 +2,9 @@
 // 'V' vertical line) at positions relative to the origin. Only 'H' lines are drawn, as
 // engraved lines.
 #pragma once
-#include <memory>
 #include "core/platform/gdi.h"
 #include "overlays/overlay.h"
+#include "overlays/table.h"
 
 struct tf_TFOLIA_DEKOR {
     char kind = 0;
@@ -14,11 +14,8 @@ struct tf_TFOLIA_DEKOR {
     int height = 0;
 };
 
-class tf_CFoliaDekor : public tf_CFolia {
+class tf_CFoliaDekor : public tf_CFolia, public tf_TFOLIA_TABULKA<tf_TFOLIA_DEKOR> {
 public:
-    std::unique_ptr<tf_TFOLIA_DEKOR[]> entries;
-    int count = 0;
-    int capacity = 0;
     HPEN white_pen = nullptr;  // light line of the engraved line
     HPEN grey_pen = nullptr;   // dark line of the engraved line
     HPEN dark_pen = nullptr;   // middle line of style 0
@@ -28,7 +25,6 @@ public:
     tf_CFoliaDekor(const tf_CFoliaDekor&) = delete;
     tf_CFoliaDekor& operator=(const tf_CFoliaDekor&) = delete;
 
-    void ALOKUJ(int capacity);
     // Stores the five values as given, any kind.
     void PRIDAJ(char kind, int x, int y, int width, int height);
     // 'H' (size, 0), 'R' (size, size), 'V' (0, size); other kinds add nothing.

@@ -1,18 +1,15 @@
 #include "overlays/icon_overlay.h"
-#include "overlays/table.h"
-
-void tf_CFoliaIcon::ALOKUJ(int wanted) { tf_FOLIA_ALOKUJ(entries, capacity, count, wanted); }
 
 void tf_CFoliaIcon::PRIDAJ(tf_CDas_Surface* sheet, int sx, int sy, int ex, int ey) {
-    if (count >= capacity) return;
+    tf_TFOLIA_IKONA* e = DALSI();
+    if (!e) return;
     tf_CIcon measured(sheet, sx, sy);
-    tf_CIcon& icon = entries[count].icon;
-    icon.sheet = measured.sheet;
-    icon.ownsSheet = false;
-    icon.phase = measured.phase;
-    icon.valid = measured.valid;
-    entries[count].x = ex;
-    entries[count].y = ey;
+    e->icon.sheet = measured.sheet;
+    e->icon.ownsSheet = false;
+    e->icon.phase = measured.phase;
+    e->icon.valid = measured.valid;
+    e->x = ex;
+    e->y = ey;
     count++;
 }
 
@@ -20,12 +17,6 @@ void tf_CFoliaIcon::PRIDAJ(tf_CDas_Surface* sheet, int sx, int sy) {
     AutoX += 20;
     AutoY += 20;
     PRIDAJ(sheet, sx, sy, AutoX, AutoY);
-}
-
-void tf_CFoliaIcon::RESET(int index, int ex, int ey) {
-    if (index < 0 || index >= count) return;
-    entries[index].x = ex;
-    entries[index].y = ey;
 }
 
 void tf_CFoliaIcon::ZOBRAZ(IDirectDrawSurface* target) {

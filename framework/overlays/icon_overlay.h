@@ -1,8 +1,8 @@
 // tf_CFoliaIcon: icons, each on its own sheet (not owned), drawn at positions relative to
 // the origin.
 #pragma once
-#include <memory>
 #include "overlays/overlay.h"
+#include "overlays/table.h"
 #include "sprites/icon.h"
 
 class tf_CDas_Surface;
@@ -13,19 +13,14 @@ struct tf_TFOLIA_IKONA {
     int y = 0;
 };
 
-class tf_CFoliaIcon : public tf_CFolia {
+class tf_CFoliaIcon : public tf_CFolia, public tf_TFOLIA_TABULKA<tf_TFOLIA_IKONA> {
 public:
-    std::unique_ptr<tf_TFOLIA_IKONA[]> entries;
-    int count = 0;
-    int capacity = 0;
     int AutoX = 0;
     int AutoY = 0;
 
-    void ALOKUJ(int capacity);
     // The picture of sheet measured around (sx, sy) (the whole sheet when either is 0).
     void PRIDAJ(tf_CDas_Surface* sheet, int sx, int sy, int x, int y);
     void PRIDAJ(tf_CDas_Surface* sheet, int sx, int sy);
-    void RESET(int index, int x, int y);
 
     using tf_CPol::ZOBRAZ;
     void ZOBRAZ(IDirectDrawSurface* target) override;

@@ -1,17 +1,13 @@
 #include "overlays/phase_overlay.h"
 #include "core/class_ids.h"
-#include "overlays/table.h"
 #include "sprites/surface.h"
 
 tf_CFoliaFaz::tf_CFoliaFaz() { class_id = tf_ID_CFoliaFaz; }
 
-void tf_CFoliaFaz::ALOKUJ(int wanted) { tf_FOLIA_ALOKUJ(entries, capacity, count, wanted); }
-
 void tf_CFoliaFaz::PRIDAJ(int sx, int sy, int ex, int ey) {
-    if (!Sheet || count >= capacity) return;
-    entries[count].phase = Sheet->ZAMERAJ_FAZU(sx, sy);
-    entries[count].x = ex;
-    entries[count].y = ey;
+    tf_TFOLIA_FAZA* e = DALSI();
+    if (!Sheet || !e) return;
+    *e = tf_TFOLIA_FAZA{Sheet->ZAMERAJ_FAZU(sx, sy), ex, ey};
     count++;
 }
 

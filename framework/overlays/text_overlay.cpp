@@ -1,24 +1,14 @@
 #include "overlays/text_overlay.h"
 #include "core/class_ids.h"
 #include "core/platform/gdi.h"
-#include "overlays/table.h"
 
 tf_CFoliaText::tf_CFoliaText() { class_id = tf_ID_CFoliaText; }
 
-void tf_CFoliaText::ALOKUJ(int wanted) { tf_FOLIA_ALOKUJ(entries, capacity, count, wanted); }
-
 void tf_CFoliaText::PRIDAJ(const char* text, int ex, int ey) {
-    if (!text || count >= capacity) return;
-    entries[count].text = text;
-    entries[count].x = ex;
-    entries[count].y = ey;
+    tf_TFOLIA_TEXT* e = DALSI();
+    if (!text || !e) return;
+    *e = tf_TFOLIA_TEXT{text, ex, ey};
     count++;
-}
-
-void tf_CFoliaText::RESET(int index, int ex, int ey) {
-    if (index < 0 || index >= count) return;
-    entries[index].x = ex;
-    entries[index].y = ey;
 }
 
 void tf_CFoliaText::ZOBRAZ(IDirectDrawSurface* target) {
