@@ -109,6 +109,22 @@ TEST_F(Shell, FailingDeviceContextSkipsTheSceneForOneFrame) {
     EXPECT_EQ(FramePixel(10, 100), background);
 }
 
+TEST_F(Shell, TimeStartedByAKeyHidesTheBubblesUnlessTheyArePermanent) {
+    struct Case {
+        BYTE permanent, pausedBefore, bubblesAfter;
+    } cases[] = {{0, 1, 0}, {1, 1, 1}, {0, 0, 1}};  // stopping time never hides them
+    for (const Case& c : cases) {
+        permanentDescriptions = c.permanent;
+        paused = c.pausedBefore;
+        descriptionsOn = 1;
+        WindowProc(mainWindow, WM_KEYDOWN, VK_SPACE, 0);
+        EXPECT_EQ(paused, !c.pausedBefore);
+        EXPECT_EQ(descriptionsOn, c.bubblesAfter) << (int)c.permanent << (int)c.pausedBefore;
+    }
+    permanentDescriptions = 1;
+    descriptionsOn = 0;
+}
+
 TEST_F(Shell, DraggedBodyFollowsTheContacts) {
     Place(200, 475);
     Send(WM_LBUTTONDOWN, 200, 475);
