@@ -1,6 +1,10 @@
 // The SDL2 backend: a full-screen window on the desktop (or an 800 x 600 window with
 // VEXA_WINDOW=1) that shows the picture scaled to fit with its aspect kept, input turned
 // into window messages, and audio that mixes the playing sound buffers.
+//
+// The 5-6-5 picture goes into a 32-bit streaming texture through our own conversion:
+// renderers take 32-bit pixels natively, and SDL's general-purpose 5-6-5 conversion alone
+// cost a sixth of a core at 25 frames a second.
 #include <SDL.h>
 
 #include <algorithm>
@@ -39,6 +43,18 @@ FitRect Fit(int outW, int outH, int width, int height) {
     return r;
 }
 
+// Whether the renderer draws with OpenGL emulated on the processor (a machine without a
+// graphics driver, or a virtual X server): SDL's own software renderer costs far less there.
+bool EmulatedGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    typedef const unsigned char* (*GetString)(unsigned int);
+    GetString getString = (GetString)SDL_GL_GetProcAddress("glGetString");
+    const char* name = getString ? (const char*)getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                    std::strstr(name, "Software Rasterizer"));
+}
+
 struct SdlBackend : Backend {
     bool videoReady = false;
     SDL_Window* window = nullptr;
@@ -49,7 +65,9 @@ struct SdlBackend : Backend {
     bool fullScreen = false;
     bool minimised = false;
     bool framePresented = false;
+    std::vector<uint16_t> shownFrame;  // the picture on screen, to skip frames that repeat it
     std::deque<PlatformEvent> pending;
+    uint64_t lastPump = UINT64_MAX;
     SDL_AudioDeviceID audio = 0;
     SDL_AudioSpec audioSpec = {};
     std::vector<IDirectSoundBuffer*> playing;
@@ -85,8 +103,13 @@ struct SdlBackend : Backend {
         window = SDL_CreateWindow("Vexa", place.x, place.y, place.w, place.h, flags);
         if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, 0);
+        if (renderer && !std::getenv("SDL_RENDER_DRIVER") && EmulatedGl(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (renderer)
-            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, w, h);
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!texture) {
             std::fprintf(stderr, "SDL display: %s\n", SDL_GetError());
             CloseDisplay();
@@ -110,6 +133,7 @@ struct SdlBackend : Backend {
         renderer = nullptr;
         window = nullptr;
         framePresented = false;
+        shownFrame.clear();
     }
 
     void Show() {
@@ -125,7 +149,30 @@ struct SdlBackend : Backend {
 
     void Present(const uint16_t* pixels, int pitch, int w, int h) override {
         if (!texture || !pixels || w != width || h != height) return;
-        SDL_UpdateTexture(texture, nullptr, pixels, pitch);
+        // A teaching program often shows the same picture for seconds: don't redo it.
+        shownFrame.resize((size_t)w * h);
+        bool same = framePresented;
+        for (int y = 0; y < h; y++) {
+            const uint16_t* row = (const uint16_t*)((const uint8_t*)pixels + (size_t)y * pitch);
+            uint16_t* kept = shownFrame.data() + (size_t)y * w;
+            if (same && std::memcmp(kept, row, (size_t)w * 2) == 0) continue;
+            same = false;
+            std::memcpy(kept, row, (size_t)w * 2);
+        }
+        if (same) return;
+        void* target;
+        int targetPitch;
+        if (SDL_LockTexture(texture, nullptr, &target, &targetPitch) != 0) return;
+        for (int y = 0; y < h; y++) {
+            const uint16_t* from = (const uint16_t*)((const uint8_t*)pixels + (size_t)y * pitch);
+            uint32_t* to = (uint32_t*)((uint8_t*)target + (size_t)y * targetPitch);
+            for (int x = 0; x < w; x++) {
+                uint32_t p = from[x];
+                uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+                to[x] = (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
+            }
+        }
+        SDL_UnlockTexture(texture);
         framePresented = true;
         Show();
     }
@@ -192,8 +239,16 @@ struct SdlBackend : Backend {
     }
 
     bool PollEvent(PlatformEvent* event) override {
+        // The queue is asked several times per message; asking the X server each time
+        // costs more than everything else the loop does.
+        uint64_t now = NowMs();
+        if (videoReady && now != lastPump) {
+            SDL_PumpEvents();
+            lastPump = now;
+        }
         SDL_Event e;
-        while (pending.empty() && videoReady && SDL_PollEvent(&e)) Translate(e);
+        while (pending.empty() && videoReady && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            Translate(e);
         if (pending.empty()) return false;
         *event = pending.front();
         pending.pop_front();

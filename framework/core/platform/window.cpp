@@ -78,9 +78,10 @@ PlatformCursor g_arrowCursor = {32512};
 PlatformIcon g_applicationIcon = {nullptr};
 int g_messageBoxes = 0;
 
-// The longest a PeekMessage that finds nothing sleeps: short enough that a program which
-// draws between polls still runs smoothly, long enough that a polling loop costs nothing.
-const int kPeekSleepMs = 10;
+// The longest a PeekMessage that finds nothing sleeps: one frame of a 25-per-second
+// program, so that one which draws between polls keeps its pace while a polling loop
+// costs next to nothing.
+const int kPeekSleepMs = 40;
 
 bool IsLive(HWND window) {
     for (auto& w : Q().windows)
