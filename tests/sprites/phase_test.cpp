@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/globals.h"
+#include "core/platform/fault_injection.h"
 #include "sprite_fixtures.h"
 #include "sprites/surface.h"
 
@@ -60,6 +61,10 @@ TEST_F(Phase, MeasuringWithoutASurfaceOrOffTheSheetGivesTheDefault) {
     ExpectPhase(sheet.ZAMERAJ_FAZU(100, 15), 0, 0, 0, 0, 100, 100);
     ExpectPhase(sheet.ZAMERAJ_FAZU(-1, 15), 0, 0, 0, 0, 100, 100);
     EXPECT_EQ(LogLinesWith("ERROR"), 0);
+
+    Fault_Inject(FAULT_LOCK, 1, DDERR_SURFACELOST);
+    ExpectPhase(sheet.ZAMERAJ_FAZU(40, 15), 0, 0, 0, 0, 100, 100);
+    EXPECT_EQ(sheet.ZAMERAJ_FAZU(40, 15).left, 21);
 
     tf_CDas_Surface empty;
     ExpectPhase(empty.ZAMERAJ_FAZU(40, 15), 0, 0, 0, 0, 100, 100);
@@ -128,6 +133,15 @@ TEST_F(Phase, PlainDrawCopiesTheFramedPicture) {
     EXPECT_EQ(PixelAt(back, 0, 0), Raw(SheetPixel(31, 11)));
     EXPECT_EQ(PixelAt(back, 28, 0), Raw(SheetPixel(59, 11)));
     EXPECT_EQ(PixelAt(back, 29, 0), kBackground);
+
+    // Past the screen: nothing with clipping; without, the copy goes to the platform as it is.
+    LPDIRECTDRAWSURFACE wide = NewSurface(dd, 1000, 100);
+    Fill(wide, kBackground);
+    sheet.ZOBRAZ_FAZU(wide, 801, 0, phase, 1);
+    EXPECT_EQ(PixelAt(wide, 801, 0), kBackground);
+    sheet.ZOBRAZ_FAZU(wide, 801, 0, phase, 0);
+    EXPECT_EQ(PixelAt(wide, 801, 0), Raw(SheetPixel(21, 11)));
+    wide->Release();
 }
 
 TEST_F(Phase, MirroredDrawKeepsTheSizeAndFlipsTheColumns) {

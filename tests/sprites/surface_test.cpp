@@ -65,6 +65,13 @@ TEST_F(Surface, FailedLoadLogsAndLeavesAnEmptySheetThatDoesNothing) {
     sheet.Zobraz_Stretch_4(back);
     sheet.ZOBRAZ_ALPHA(back, 0, 0, 128);
     EXPECT_EQ(PixelAt(back, 0, 0), kBackground);
+
+    // An image that loads but gets no surface is the same failure.
+    RegisterBitmap("fine.bmp", RedWithBlueKey());
+    Fault_Inject(FAULT_CREATESURFACE, 1, DDERR_OUTOFMEMORY);
+    sheet.NAHRAJ_SURFACE("fine.bmp");
+    EXPECT_EQ(sheet.surface, nullptr);
+    EXPECT_EQ(LogLinesWith("Neuspesne nahratie SURFACE"), 2);
 }
 
 TEST_F(Surface, LabelsAreCutToTwentyTwoBytesWithoutSplittingACharacter) {
