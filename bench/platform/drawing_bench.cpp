@@ -70,41 +70,42 @@ void BM_MirroredKeyedBlt100x100(benchmark::State& state) {
 }
 BENCHMARK(BM_MirroredKeyedBlt100x100);
 
-void BM_FilledEllipse100x100(benchmark::State& state) {
+// A back buffer's device context with one pen and one brush selected.
+struct GdiCanvas {
     IDirectDrawSurface* back = NewSurface(800, 600);
     HDC dc = nullptr;
-    back->GetDC(&dc);
-    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 255));
-    HBRUSH brush = CreateSolidBrush(RGB(0, 200, 0));
-    SelectObject(dc, pen);
-    SelectObject(dc, brush);
-    for (auto _ : state) Ellipse(dc, 350, 250, 450, 350);
-    back->ReleaseDC(dc);
-    DeleteObject(pen);
-    DeleteObject(brush);
-    back->Release();
+    HPEN pen;
+    HBRUSH brush;
+
+    GdiCanvas(int penWidth, COLORREF penColour, COLORREF brushColour)
+        : pen(CreatePen(PS_SOLID, penWidth, penColour)), brush(CreateSolidBrush(brushColour)) {
+        back->GetDC(&dc);
+        SelectObject(dc, pen);
+        SelectObject(dc, brush);
+    }
+    ~GdiCanvas() {
+        back->ReleaseDC(dc);
+        DeleteObject(pen);
+        DeleteObject(brush);
+        back->Release();
+    }
+};
+
+void BM_FilledEllipse100x100(benchmark::State& state) {
+    GdiCanvas canvas(1, RGB(0, 0, 255), RGB(0, 200, 0));
+    for (auto _ : state) Ellipse(canvas.dc, 350, 250, 450, 350);
 }
 BENCHMARK(BM_FilledEllipse100x100);
 
 // One force arrow as the scene draws it: a 3-pixel shaft and a filled, outlined head.
 void BM_ForceArrow(benchmark::State& state) {
-    IDirectDrawSurface* back = NewSurface(800, 600);
-    HDC dc = nullptr;
-    back->GetDC(&dc);
-    HPEN pen = CreatePen(PS_SOLID, 3, RGB(0, 0, 160));
-    HBRUSH brush = CreateSolidBrush(RGB(0, 0, 160));
-    SelectObject(dc, pen);
-    SelectObject(dc, brush);
+    GdiCanvas canvas(3, RGB(0, 0, 160), RGB(0, 0, 160));
     POINT head[] = {{500, 330}, {477, 315}, {481, 334}};
     for (auto _ : state) {
-        MoveToEx(dc, 400, 300, nullptr);
-        LineTo(dc, 500, 330);
-        Polygon(dc, head, 3);
+        MoveToEx(canvas.dc, 400, 300, nullptr);
+        LineTo(canvas.dc, 500, 330);
+        Polygon(canvas.dc, head, 3);
     }
-    back->ReleaseDC(dc);
-    DeleteObject(pen);
-    DeleteObject(brush);
-    back->Release();
 }
 BENCHMARK(BM_ForceArrow);
 
