@@ -66,6 +66,15 @@ bool IsMetricCompatible(const std::string& family) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig loses a few bytes for good while it parses its configuration files; the
+// leak checker of sanitized builds is told so rather than failing every test that
+// draws text.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 bool Font_Match(const std::string& family, bool bold, bool italic, FontFile* out) {
     static std::vector<MatchEntry> answers;
     for (const MatchEntry& e : answers) {
