@@ -1,8 +1,11 @@
 // Words and symbols that the program lays over its buttons.
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "art.h"
+#include "core/platform/utf8.h"
 #include "palette.h"
 #include "shapes.h"
 
@@ -12,13 +15,25 @@ namespace {
 
 constexpr const char* kCaptionFace = "Liberation Sans";
 
-// The word centred across the picture with its baseline on the given row, in the largest
-// size up to `cell` that fits the picture's width. Accents may rise above the cell.
-void Word(Painter& p, const char* utf8, int cell, int baseline) {
+// The word centred across the picture with its baseline on the given row, at most
+// `maxWidth` wide (0: the picture's width). A word a pixel or two too wide has its letters
+// drawn a little closer together; a wider one is set smaller. Accents may rise above the cell.
+void Word(Painter& p, const char* utf8, int cell, int baseline, int maxWidth = 0) {
+    if (maxWidth == 0) maxWidth = p.width;
     FontSpec font = {kCaptionFace, cell, FW_BOLD};
-    while (font.height > 8 && p.TextWidth(utf8, font) > p.width) font.height--;
+    while (font.height > 8 && p.TextWidth(utf8, font) > maxWidth + 2) font.height--;
     if (font.height != cell) std::fprintf(stderr, "asset_generator: \"%s\" shrunk to %d px\n", utf8, font.height);
-    p.Text(utf8, font, p.CentredX(utf8, font, 0, p.width), baseline - p.Ascent(font), kInk);
+    const int natural = p.TextWidth(utf8, font), width = std::min(natural, maxWidth);
+    const int left = (p.width - width) / 2, top = baseline - p.Ascent(font);
+    const int letters = Utf8Length(utf8);
+    for (int i = 0; i < letters; i++) {
+        const size_t start = Utf8Prefix(utf8, i), end = Utf8Prefix(utf8, i + 1);
+        const std::string before(utf8, start), letter(utf8 + start, end - start);
+        const int x = left + (natural > 1 ? static_cast<int>(std::lround(1.0 * p.TextWidth(before.c_str(), font) *
+                                                                          (width - 1) / (natural - 1)))
+                                          : 0);
+        p.Text(letter.c_str(), font, x, top, kInk);
+    }
 }
 
 void Bubble(Painter& p) {
@@ -73,7 +88,7 @@ void AddCaptionArt(std::vector<Art>* arts) {
     arts->push_back({"caption_reset", onButton, [](Painter& p) { Word(p, "Reset", 12, 11); }});
     arts->push_back({"caption_yes", onButton, [](Painter& p) { Word(p, "Áno", 12, 11); }});
     arts->push_back({"caption_no", onButton, [](Painter& p) { Word(p, "Nie", 12, 11); }});
-    arts->push_back({"word_describe", onButton, [](Painter& p) { Word(p, "Popis", 10, 10); }});
+    arts->push_back({"word_describe", onButton, [](Painter& p) { Word(p, "Popis", 10, 10, 23); }});
     arts->push_back({"word_stop", onButton, [](Painter& p) { Word(p, "Stop", 10, 10); }});
     arts->push_back({"word_start", onButton, [](Painter& p) { Word(p, "Štart", 10, 12); }});
     arts->push_back({"word_step", onButton, [](Painter& p) { Word(p, "Krok", 10, 10); }});

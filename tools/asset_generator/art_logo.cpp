@@ -12,12 +12,12 @@ void ForcesEmblem(Painter& p, double l, double t, double size) {
     const double k = size / 56;
     auto at = [&](double x, double y) { return Pt{l + x * k, t + y * k}; };
     FramedRoundRect(p, l, t, l + size, t + size, 11 * k, kBlueDark, 1.5, kBlueLight, kBlue);
-    const Pt c = at(26, 31);
-    Arrow(p, c, at(48, 10), 4.2 * k, 11 * k, 6.5 * k, kYellowLight);
-    Arrow(p, c, at(26, 51), 4.2 * k, 11 * k, 6.5 * k, kWhite);
-    Arrow(p, c, at(6, 22), 4.2 * k, 11 * k, 6.5 * k, kWhite);
-    const Pt a = at(17, 22), b = at(35, 40);
-    FramedRoundRect(p, a.x, a.y, b.x, b.y, 2.2 * k, kInk, 1.4, Rgb{110, 230, 130}, kBodyFill);
+    const Pt c = at(25, 31);
+    Arrow(p, c, at(49, 8), 4 * k, 10 * k, 5.5 * k, kYellowLight);
+    Arrow(p, c, at(25, 53), 4 * k, 9 * k, 5.5 * k, kWhite);
+    Arrow(p, c, at(3, 31), 4 * k, 9 * k, 5.5 * k, kWhite);
+    const Pt a = at(19, 25), b = at(31, 37);
+    FramedRoundRect(p, a.x, a.y, b.x, b.y, 2 * k, kInk, 1.4, Rgb{110, 230, 130}, kBodyFill);
 }
 
 void Logo(Painter& p) {

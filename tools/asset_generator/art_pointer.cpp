@@ -47,18 +47,16 @@ void OpenHand(Painter& p) {
     for (double x : {8.9, 12.9, 16.9}) p.Line({x, 12.6}, {x, 14.4}, 0.6, kShade);
 }
 
+// Each part with an outline of its own, drawn in order: curled fingers over the palm and
+// the thumb across them.
+void OutlinedPart(Painter& p, const HandPart& h) {
+    DrawHand(p, {h}, kWhite);
+}
+
 void GrabbingHand(Painter& p) {
-    DrawHand(p,
-             {
-                 {HandPart::BOX, 5.4, 7.2, 8.8, 13.5, 1.7},
-                 {HandPart::BOX, 9.2, 6.4, 12.6, 13.5, 1.7},
-                 {HandPart::BOX, 13.0, 6.8, 16.4, 13.5, 1.7},
-                 {HandPart::BOX, 16.8, 8.0, 20.0, 13.8, 1.6},
-                 {HandPart::BOX, 5.2, 10.5, 20.2, 23.0, 4.2},
-                 {HandPart::STROKE, 5.6, 15.8, 9.4, 14.2, 3.4},
-             },
-             kWhite);
-    for (double x : {9.0, 12.8, 16.6}) p.Line({x, 7.8}, {x, 10.2}, 0.6, kShade);
+    OutlinedPart(p, {HandPart::BOX, 5.2, 10.5, 20.4, 23.5, 4.2});
+    for (double x : {5.2, 9.0, 12.8, 16.6}) OutlinedPart(p, {HandPart::BOX, x, 6.6, x + 3.8, 13.2, 1.9});
+    OutlinedPart(p, {HandPart::STROKE, 4.4, 17.6, 10.6, 15.2, 3.6});
 }
 
 void ArrowPointer(Painter& p) {

@@ -180,15 +180,17 @@ int Painter::TextWidth(const char* utf8, const FontSpec& font) {
     return size.cx;
 }
 
-int Painter::Ascent(const FontSpec& font) {
+TEXTMETRICA Painter::Metrics(const FontSpec& font) {
     HFONT f = MakeFont(font);
     HGDIOBJ old = SelectObject(text_.dc[0], f);
     TEXTMETRICA metrics = {};
     GetTextMetricsA(text_.dc[0], &metrics);
     SelectObject(text_.dc[0], old);
     DeleteObject(f);
-    return metrics.tmAscent;
+    return metrics;
 }
+
+int Painter::Ascent(const FontSpec& font) { return Metrics(font).tmAscent; }
 
 int Painter::CentredX(const char* utf8, const FontSpec& font, double l, double r) {
     return static_cast<int>(std::floor((l + r - TextWidth(utf8, font)) / 2 + 0.5));

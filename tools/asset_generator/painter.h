@@ -66,6 +66,7 @@ private:
     template <class Draw>
     void Fill(Rgb c, Draw draw);
     int S(double v) const;
+    TEXTMETRICA Metrics(const FontSpec& font);
     Image Downsample(const Layer& layer) const;
 };
 
