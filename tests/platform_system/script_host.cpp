@@ -7,6 +7,7 @@
 #include "core/platform/backend.h"
 #include "core/platform/script.h"
 #include "core/platform/window.h"
+#include "test_support.h"
 
 namespace {
 
@@ -58,12 +59,5 @@ int main() {
     }
     Platform_SetStateWriter(WriteState);
     SetTimer(window, 1, 40, nullptr);
-    MSG msg;
-    for (;;) {
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-            if (!GetMessageA(&msg, nullptr, 0, 0)) return (int)msg.wParam;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
+    return RunProgramLoop();
 }

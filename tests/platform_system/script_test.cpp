@@ -1,20 +1,11 @@
 // Scripts: checking every line first, then feeding the program's own loop.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/platform/script.h"
 #include "system_fixture.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 uint32_t Le32(const std::string& bytes, size_t at) {
     return (uint8_t)bytes[at] | (uint8_t)bytes[at + 1] << 8 | (uint8_t)bytes[at + 2] << 16 |

@@ -11,6 +11,7 @@
 #include "core/platform/script_runner.h"
 #include "core/platform/window.h"
 #include "core/platform/window_internal.h"
+#include "test_support.h"
 
 struct Received {
     UINT message;
@@ -71,18 +72,7 @@ protected:
                                nullptr);
     }
 
-    // The program's own loop: poll without removing; when something is there, get it,
-    // translate and dispatch; otherwise poll again at once. Returns the quit code.
-    int RunLoop() {
-        MSG msg;
-        for (;;) {
-            if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-                if (!GetMessageA(&msg, nullptr, 0, 0)) return (int)msg.wParam;
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-        }
-    }
+    int RunLoop() { return RunProgramLoop(); }
 
     std::vector<UINT> Messages() const {
         std::vector<UINT> out;
