@@ -25,14 +25,16 @@ function(fw_area name folder)
   set(VEXA_FRAMEWORK_AREAS ${VEXA_FRAMEWORK_AREAS} ${name} CACHE INTERNAL "")
 endfunction()
 
-# vexa_test(NAME sources... LIBS libraries...): a GoogleTest binary registered with CTest.
+# vexa_test(NAME sources... LIBS libraries...): a GoogleTest binary registered with CTest. Its
+# tests run headless in the binary's folder; VEXA_SOURCE_DIR names the repository in the code.
 function(vexa_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE VEXA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "VEXA_HEADLESS=1;VEXA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT VEXA_HEADLESS=1)
 endfunction()
 
 # Adds every sub-folder of the current folder that has a CMakeLists.txt of its own.
