@@ -4,6 +4,7 @@
 #include FT_TRUETYPE_TABLES_H
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include "font_face.h"
 #include "gdi_objects.h"
 

@@ -3,7 +3,6 @@
 // process, so drawing a line of text costs only the blending of its pixels.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>

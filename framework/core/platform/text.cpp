@@ -8,7 +8,7 @@
 
 namespace {
 
-// A character of a text and the bytes it came from.
+// A character of a text as drawn.
 struct TextChar {
     uint32_t code = 0;
     bool underlined = false;  // marked by a '&' prefix
