@@ -151,13 +151,13 @@ TEST(FontsReady, FalseNamingThePackageWhenTheFacesAreMissing) {
         const char* body;
         const char* says;
     } cases[] = {
-        {"no-fonts.conf", "", "no font file could be found"},
+        {"vexa-no-fonts.conf", "", "no font file could be found"},
         // Only a face of other widths: "Arial" lands on it, which the layouts cannot use.
-        {"other-fonts.conf", "<dir>/usr/share/fonts/truetype/dejavu</dir>", "DejaVu"},
+        {"vexa-other-fonts.conf", "<dir>/usr/share/fonts/truetype/dejavu</dir>", "DejaVu"},
     };
     for (const Case& c : cases) {
-        // fontconfig reads a relative name from its own folder: give the full path.
-        const std::string path = std::filesystem::absolute(c.file).string();
+        // A full path: fontconfig would look for a bare name in its own folder.
+        const std::string path = (std::filesystem::temp_directory_path() / c.file).string();
         std::ofstream(path) << "<?xml version=\"1.0\"?>\n<fontconfig>" << c.body << "</fontconfig>\n";
         setenv("FONTCONFIG_FILE", path.c_str(), 1);
         EXPECT_EXIT(
@@ -170,6 +170,7 @@ TEST(FontsReady, FalseNamingThePackageWhenTheFacesAreMissing) {
             testing::ExitedWithCode(0), std::string(c.says) + ".*fonts-liberation")
             << c.file;
         unsetenv("FONTCONFIG_FILE");
+        std::filesystem::remove(path);
     }
 }
 
