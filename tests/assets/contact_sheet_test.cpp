@@ -1,4 +1,5 @@
-// Every phase, measured as the program measures it, drawn enlarged on one picture:
+// Captions laid over their buttons as the program lays them, and every phase, measured
+// as the program measures it, drawn enlarged on one picture:
 // contact_sheet.bmp in the test's build folder, for people to look at. Transparent pixels
 // show as a light checkerboard.
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ Extent OpaqueExtent(tf_CDas_Surface& sheet, const tf_TFAZA& phase) {
 
 // What the pointer sees of a caption stays inside the button's face (its outermost ring is
 // the button's edge) and the symbol and the word do not touch.
-TEST(ContactSheet, CaptionsFitOnTheirButtonsPressedOrNot) {
+TEST(Captions, FitOnTheirButtonsPressedOrNot) {
     std::unique_ptr<tf_CDas_Surface> ui = LoadSheet("davez_vexa_2.bmp");
     ASSERT_NE(ui->surface, nullptr);
     for (const Composition& c : kCompositions) {

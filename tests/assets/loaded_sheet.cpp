@@ -48,8 +48,6 @@ const ProgramKey kProgramKeys[] = {
 };
 const int kProgramKeyCount = sizeof(kProgramKeys) / sizeof(kProgramKeys[0]);
 
-uint16_t Rgb565(layout::Rgb c) { return static_cast<uint16_t>(((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3)); }
-
 LPDIRECTDRAW TestDirectDraw() {
     static LPDIRECTDRAW dd = [] {
         LPDIRECTDRAW made = nullptr;

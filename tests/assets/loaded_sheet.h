@@ -25,7 +25,7 @@ struct ProgramKey {
 extern const ProgramKey kProgramKeys[];
 extern const int kProgramKeyCount;
 
-uint16_t Rgb565(layout::Rgb c);
+using layout::Rgb565;
 
 // The DirectDraw object every sheet is loaded with (made once).
 LPDIRECTDRAW TestDirectDraw();

@@ -17,6 +17,12 @@ inline constexpr Rgb kSecondBorder = {0, 0, 255};
 // Left out when the program draws a phase.
 inline constexpr Rgb kTransparent = {255, 0, 255};
 
+// A colour as the 16-bit display holds it (5-6-5, low bits dropped), which is how the
+// program compares frame and transparent pixels.
+inline constexpr uint16_t Rgb565(Rgb c) {
+    return static_cast<uint16_t>(((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3));
+}
+
 enum Frame { FRAME_BORDER, FRAME_SECOND };
 
 struct Rect {

@@ -6,9 +6,8 @@
 
 namespace {
 
-uint16_t Rgb565(Rgb c) { return static_cast<uint16_t>(((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3)); }
-
 bool Reserved(Rgb c) {
+    using layout::Rgb565;
     const uint16_t v = Rgb565(c);
     return v == Rgb565(layout::kBorder) || v == Rgb565(layout::kSecondBorder) || v == Rgb565(layout::kTransparent);
 }
