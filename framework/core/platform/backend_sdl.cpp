@@ -83,6 +83,8 @@ struct SdlBackend : Backend {
         CloseAudio();
         CloseDisplay();
         if (videoReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // Only a full quit lets SDL release what it set up besides its subsystems.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
     bool OpenDisplay(int w, int h) override {

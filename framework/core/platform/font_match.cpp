@@ -67,11 +67,12 @@ bool IsMetricCompatible(const std::string& family) {
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-// fontconfig loses a few bytes for good while it parses its configuration files; the
-// leak checker of sanitized builds is told so rather than failing every test that
-// draws text.
+// fontconfig loses a few bytes for good while it parses its configuration files, and the
+// D-Bus library that SDL's video code opens keeps some until the process ends; the leak
+// checker of sanitized builds is told so rather than failing every test that draws text
+// or opens a window. (The one list of the platform layer: the hook can exist only once.)
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 #endif
 
