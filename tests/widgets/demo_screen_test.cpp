@@ -30,7 +30,13 @@ const COLORREF kKeyRgb = RGB(0, 255, 255);
 class SheetPainter {
 public:
     explicit SheetPainter(tf_CDas_Surface* s) : sheet(s) { sheet->surface->GetDC(&dc); }
-    ~SheetPainter() { sheet->surface->ReleaseDC(dc); }
+    ~SheetPainter() {
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        DeleteObject(pen);
+        DeleteObject(brush);
+        sheet->surface->ReleaseDC(dc);
+    }
 
     // A w x h picture at (x, y), framed by border lines one pixel outside it.
     RECT Cell(int x, int y, int w, int h) {
@@ -44,16 +50,9 @@ public:
         FillRect(dc, &r, b);
         DeleteObject(reinterpret_cast<HGDIOBJ>(b));
     }
-    void Pen(COLORREF c, int width) {
-        HPEN p = CreatePen(PS_SOLID, width, c);
-        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(p));
-        if (old) DeleteObject(old);  // the previous pen of ours; stock pens ignore it
-    }
-    void Brush(COLORREF c) {
-        HBRUSH b = CreateSolidBrush(c);
-        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(b));
-        if (old) DeleteObject(old);
-    }
+    // The painter's own pen and brush: a new one replaces (and deletes) the previous one.
+    void Pen(COLORREF c, int width) { Replace(&pen, reinterpret_cast<HGDIOBJ>(CreatePen(PS_SOLID, width, c))); }
+    void Brush(COLORREF c) { Replace(&brush, reinterpret_cast<HGDIOBJ>(CreateSolidBrush(c))); }
     void Line(int x1, int y1, int x2, int y2) {
         MoveToEx(dc, x1, y1, nullptr);
         LineTo(dc, x2, y2);
@@ -65,6 +64,15 @@ public:
 
     tf_CDas_Surface* sheet;
     HDC dc = nullptr;
+
+private:
+    void Replace(HGDIOBJ* mine, HGDIOBJ fresh) {
+        SelectObject(dc, fresh);
+        if (*mine) DeleteObject(*mine);
+        *mine = fresh;
+    }
+    HGDIOBJ pen = nullptr;
+    HGDIOBJ brush = nullptr;
 };
 
 // The widget sheet of the demonstration, 282 x 130. Phases are measured at the first
@@ -119,7 +127,6 @@ std::unique_ptr<tf_CDas_Surface> BuildSheet(LPDIRECTDRAW dd) {
         p.Pen(RGB(230, 120, 0), 2);
         p.Brush(RGB(255, 220, 0));
         Ellipse(p.dc, sun.left + 6, sun.top + 6, sun.right - 6, sun.bottom - 6);
-        p.Pen(RGB(0, 0, 0), 1);  // lets the last pen of ours go
     }
     sheet->TC_NASTAV(3, 3);
     return sheet;

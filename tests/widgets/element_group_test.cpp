@@ -23,9 +23,10 @@ struct CountedNode : tf_CUHSPol {
 };
 
 TEST_F(Group, ChildrenAreAnchoredToTheParentElementOnlyWhenReset) {
+    // Elements the group does not own outlive it: it reads their flags when it goes.
     tf_CDAS root(100, 50);
-    tf_CUHSPol group(&root);
     tf_CDAS child(0, 0);
+    tf_CUHSPol group(&root);
     group.PRIDAJ(&child, 10, 20);
     EXPECT_EQ(child.parent, &root);
     EXPECT_EQ(child.x, 0);
@@ -41,8 +42,8 @@ TEST_F(Group, ChildrenAreAnchoredToTheParentElementOnlyWhenReset) {
 }
 
 TEST_F(Group, FiftyFirstChildIsIgnored) {
-    tf_CUHSPol group;
     tf_CDAS elements[51];
+    tf_CUHSPol group;
     for (tf_CDAS& e : elements) group.PRIDAJ(&e, 5, 5);
     EXPECT_EQ(group.children.count, 50);
     EXPECT_EQ(elements[50].rel_x, 0);
@@ -54,10 +55,10 @@ TEST_F(Group, FiftyFirstChildIsIgnored) {
 }
 
 TEST_F(Group, DeadSubtreeNeitherDrawsNorReacts) {
-    tf_CUHSPol group;
     tf_CDAS shown(10, 10);
     tf_CTlac button;
     tf_CDEDB box(nullptr, 0, 0);
+    tf_CUHSPol group;
     group.PRIDAJ(&shown);
     group.PRIDAJ(&button);
     group.PRIDAJ(&box);
@@ -103,8 +104,8 @@ TEST_F(Group, AliveExclusivelySwitchesOffTheSiblingsOnly) {
 
 TEST_F(Group, DraggingTheElementCarriesTheDirectChildren) {
     tf_CDAS handle(100, 100);
-    tf_CUHSPol group(&handle);
     tf_CDAS child(0, 0);
+    tf_CUHSPol group(&handle);
     group.PRIDAJ(&child, 20, 0);
     group.Rodic_reset_deti();
     group.INFORMUJ_SA(110, 110, 0);
@@ -119,8 +120,8 @@ TEST_F(Group, DraggingTheElementCarriesTheDirectChildren) {
 }
 
 TEST_F(Group, ReportsClicksOfHiddenButtonsAndNestedDialogs) {
-    tf_CUHSPol group;
     tf_CTlac first, second;
+    tf_CUHSPol group;
     first.id = 1;
     second.id = 2;
     group.PRIDAJ(&first);
