@@ -1,5 +1,8 @@
 // Draws every sheet, the window icon and the two sounds into a folder (resources/ unless
-// told otherwise). Run by hand; its output is committed and embedded into the binaries.
+// told otherwise). Run by hand from the repository's root; its output is committed and
+// embedded into the binaries:
+//   cmake --build BUILD --target asset_generator && BUILD/tools/asset_generator/asset_generator
+// then run test_assets, which measures the new sheets and writes contact_sheet.bmp.
 #include <cstdio>
 #include <string>
 
