@@ -91,6 +91,42 @@ protected:
         return false;
     }
 
+    HWND OpenWindow() {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = RecordingProc;
+        wc.lpszClassName = "SdlRecorder";
+        RegisterClassA(&wc);
+        HWND window = CreateWindowExA(0, "SdlRecorder", "", WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                                      GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, nullptr, nullptr);
+        return window && backend->OpenDisplay(800, 600) ? window : nullptr;
+    }
+
+    struct Probe {
+        int x, y;
+        uint32_t rgb;
+    };
+
+    // Presents four quadrants (red, green / blue, white) until the screen shows `probes`.
+    void ExpectOnScreen(const std::vector<Probe>& probes) {
+        std::vector<uint16_t> frame(800 * 600);
+        for (int y = 0; y < 600; y++)
+            for (int x = 0; x < 800; x++)
+                frame[y * 800 + x] = y < 300 ? (x < 400 ? 0xF800 : 0x07E0) : (x < 400 ? 0x001F : 0xFFFF);
+        Screenshot shot;
+        bool shown = false;
+        for (int attempt = 0; attempt < 30 && !shown; attempt++) {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+            backend->Present(frame.data(), 800 * 2, 800, 600);
+            SDL_Delay(100);
+            ASSERT_TRUE(shot.Take(server));
+            shown = true;
+            for (const Probe& p : probes) shown = shown && Near(shot.At(p.x, p.y), p.rgb);
+        }
+        for (const Probe& p : probes)
+            EXPECT_TRUE(Near(shot.At(p.x, p.y), p.rgb)) << p.x << "," << p.y << ": " << std::hex << shot.At(p.x, p.y);
+    }
+
     // Colours match within what 5-6-5 and scaling leave of them.
     static bool Near(uint32_t a, uint32_t b) {
         for (int shift = 0; shift < 24; shift += 8)
@@ -106,46 +142,16 @@ protected:
 };
 
 TEST_F(SdlDisplay, ShowsThePictureScaledWithBarsAndDeliversInput) {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = RecordingProc;
-    wc.lpszClassName = "SdlRecorder";
-    RegisterClassA(&wc);
-    HWND window = CreateWindowExA(0, "SdlRecorder", "", WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
-                                  GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, nullptr, nullptr);
+    HWND window = OpenWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 720);
-    ASSERT_TRUE(backend->OpenDisplay(800, 600));
-
-    // Four quadrants: red, green / blue, white. On a 1280 x 720 screen the picture is
-    // 960 x 720 from x = 160, with black bars either side.
-    std::vector<uint16_t> frame(800 * 600);
-    for (int y = 0; y < 600; y++)
-        for (int x = 0; x < 800; x++)
-            frame[y * 800 + x] = y < 300 ? (x < 400 ? 0xF800 : 0x07E0) : (x < 400 ? 0x001F : 0xFFFF);
-    struct Probe {
-        int x, y;
-        uint32_t rgb;
-    };
-    const Probe probes[] = {
+    // On a 1280 x 720 screen the picture is 960 x 720 from x = 160, black bars either side.
+    ExpectOnScreen({
         {400, 180, 0xFF0000}, {880, 180, 0x00FF00}, {400, 540, 0x0000FF}, {880, 540, 0xFFFFFF},
         {164, 5, 0xFF0000},   {1115, 714, 0xFFFFFF}, {80, 360, 0x000000}, {156, 100, 0x000000},
         {1124, 100, 0x000000}, {1270, 700, 0x000000},
-    };
-    Screenshot shot;
-    bool shown = false;
-    for (int attempt = 0; attempt < 30 && !shown; attempt++) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        backend->Present(frame.data(), 800 * 2, 800, 600);
-        SDL_Delay(100);
-        ASSERT_TRUE(shot.Take(server));
-        ASSERT_EQ(shot.width, 1280);
-        shown = true;
-        for (const Probe& p : probes) shown = shown && Near(shot.At(p.x, p.y), p.rgb);
-    }
-    for (const Probe& p : probes)
-        EXPECT_TRUE(Near(shot.At(p.x, p.y), p.rgb)) << p.x << "," << p.y << ": " << std::hex << shot.At(p.x, p.y);
+    });
 
     // The pointer comes back in picture coordinates, clamped onto the picture over a bar.
     server.Run("xdotool mousemove 640 360");
@@ -159,6 +165,15 @@ TEST_F(SdlDisplay, ShowsThePictureScaledWithBarsAndDeliversInput) {
     EXPECT_TRUE(PumpUntil([] { return Got(WM_KEYDOWN, VK_ESCAPE, 1); }));
     EXPECT_TRUE(PumpUntil([] { return Got(WM_KEYUP, VK_ESCAPE, (LPARAM)0xC0000001u); }));
     backend->CloseDisplay();
+}
+
+TEST_F(SdlDisplay, AWindowOnRequestShowsThePictureUnscaled) {
+    setenv("VEXA_WINDOW", "1", 1);
+    ASSERT_NE(OpenWindow(), nullptr);
+    unsetenv("VEXA_WINDOW");
+    // 800 x 600, centred: from (240, 60), pixel for pixel.
+    ExpectOnScreen({{240, 60, 0xFF0000}, {639, 359, 0xFF0000}, {640, 359, 0x00FF00}, {639, 360, 0x0000FF},
+                    {1039, 659, 0xFFFFFF}, {239, 60, 0x000000}, {1040, 659, 0x000000}, {640, 660, 0x000000}});
 }
 
 TEST(SdlAudio, MixesOnADeviceAndFailsWithoutOne) {

@@ -27,7 +27,7 @@ class XServer {
 public:
     ~XServer() { Stop(); }
 
-    // Starts Xvfb on the first free display from :91 with a screen of width x height.
+    // Starts Xvfb on the first free display from :91 with a black screen of width x height.
     bool Start(int width, int height) {
         for (int number = 91; number < 140; number++) {
             std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
@@ -39,7 +39,7 @@ public:
             pid_ = fork();
             if (pid_ == 0) {
                 freopen("/dev/null", "w", stderr);
-                execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-br",
                        (char*)nullptr);
                 _exit(127);
             }

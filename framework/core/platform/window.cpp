@@ -248,6 +248,9 @@ void Platform_ResetWindows() {
 }
 
 WORD RegisterClassA(const WNDCLASSA* windowClass) {
+    // The platform starts with the program's first call: a script or faults asked for in
+    // the environment are read and checked before its window exists.
+    Platform_Backend();
     if (!windowClass || !windowClass->lpszClassName || !windowClass->lpfnWndProc) return 0;
     Queue& q = Q();
     for (const WindowClass& c : q.classes)
