@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/platform/direct_draw.h"
 #include "core/platform/direct_sound.h"
 #include "core/platform/sdl_keys.h"
 #include "system_fixture.h"
@@ -174,6 +175,39 @@ TEST_F(SdlDisplay, AWindowOnRequestShowsThePictureUnscaled) {
     // 800 x 600, centred: from (240, 60), pixel for pixel.
     ExpectOnScreen({{240, 60, 0xFF0000}, {639, 359, 0xFF0000}, {640, 359, 0x00FF00}, {639, 360, 0x0000FF},
                     {1039, 659, 0xFFFFFF}, {239, 60, 0x000000}, {1040, 659, 0x000000}, {640, 660, 0x000000}});
+}
+
+TEST_F(SdlDisplay, FocusBecomesActivationAndAMinimisedFullScreenLosesTheSurfaces) {
+    HWND window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    IDirectDraw* draw = nullptr;
+    ASSERT_EQ(DirectDrawCreate(nullptr, &draw, nullptr), DD_OK);
+    DDSURFACEDESC desc = {};
+    desc.dwSize = sizeof(desc);
+    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
+    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
+    desc.dwWidth = 8;
+    desc.dwHeight = 8;
+    IDirectDrawSurface* surface = nullptr;
+    ASSERT_EQ(draw->CreateSurface(&desc, &surface, nullptr), DD_OK);
+    // A bare X server has no window manager to switch away with; the window events are
+    // sent as the window manager's would arrive.
+    auto send = [](Uint8 what) {
+        SDL_Event e = {};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    send(SDL_WINDOWEVENT_FOCUS_LOST);
+    send(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(PumpUntil([] { return Got(WM_ACTIVATEAPP, 0, 0); }));
+    EXPECT_EQ(surface->IsLost(), DD_OK);
+    send(SDL_WINDOWEVENT_RESTORED);
+    send(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_TRUE(PumpUntil([] { return Got(WM_ACTIVATEAPP, 1, 0); }));
+    EXPECT_EQ(surface->IsLost(), DDERR_SURFACELOST);
+    surface->Release();
+    draw->Release();
 }
 
 TEST(SdlAudio, MixesOnADeviceAndFailsWithoutOne) {
