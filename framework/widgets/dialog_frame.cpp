@@ -56,7 +56,7 @@ void tf_CDDialog_EFEKT::Vytvor_Inic() {
     dark_pen = CreatePen(PS_SOLID, 1, 0x505050);
 }
 
-void tf_CDDialog_EFEKT::NASTAV_TITULOK(const char* text) { Utf8CopyBounded(title, sizeof title, text ? text : ""); }
+void tf_CDDialog_EFEKT::NASTAV_TITULOK(const char* text) { Utf8CopyBounded(title, sizeof title, text); }
 
 void tf_CDDialog_EFEKT::Center() {
     x = (tf_SCREEN_W - width) / 2;

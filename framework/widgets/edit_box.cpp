@@ -72,7 +72,7 @@ bool tf_CDEDB::INFORMUJ_SA_KLAV(int key) {
 }
 
 void tf_CDEDB::Set_Text(const char* s) {
-    Utf8CopyBounded(text, sizeof text, s ? s : "");
+    Utf8CopyBounded(text, sizeof text, s);
     length = Utf8Length(text);
 }
 

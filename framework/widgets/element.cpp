@@ -36,7 +36,7 @@ void tf_CPol::ZOBRAZ(IDirectDrawSurface*) {}
 
 bool tf_CPol::INFORMUJ_SA(int, int, int) { return false; }
 
-void tf_CPol::NASTAV_MENO(const char* text) { Utf8CopyBounded(name, sizeof name, text ? text : ""); }
+void tf_CPol::NASTAV_MENO(const char* text) { Utf8CopyBounded(name, sizeof name, text); }
 
 bool tf_CPol::MYS_PROTOKOL(int px, int py, int event, int w, int h, bool may_hold, bool may_move, bool* moved) {
     if (moved) *moved = false;
