@@ -1,7 +1,7 @@
 // A private X server (Xvfb) for tests that open real windows, and reading its screen back.
 #pragma once
+#include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,35 +27,37 @@ class XServer {
 public:
     ~XServer() { Stop(); }
 
-    // Starts Xvfb on the first free display from :91 with a black screen of width x height.
+    // Starts Xvfb with a black screen of width x height on a display number that the
+    // server picks itself (no race with other tests starting servers at the same time).
     bool Start(int width, int height) {
-        for (int number = 91; number < 140; number++) {
-            std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-            std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            struct stat info;
-            if (stat(lock.c_str(), &info) == 0 || stat(socket.c_str(), &info) == 0) continue;
-            std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-            std::string display = ":" + std::to_string(number);
-            pid_ = fork();
-            if (pid_ == 0) {
-                freopen("/dev/null", "w", stderr);
-                execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-br",
-                       (char*)nullptr);
-                _exit(127);
-            }
-            // Give it a few seconds to open its socket.
-            for (int i = 0; i < 50; i++) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                if (stat(socket.c_str(), &info) == 0) {
-                    display_ = display;
-                    return true;
-                }
-                int status;
-                if (waitpid(pid_, &status, WNOHANG) == pid_) break;  // lost a race for the number
-            }
-            Stop();
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) return false;
+        std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        std::string fd = std::to_string(pipeFds[1]);
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(pipeFds[0]);
+            if (!freopen("/dev/null", "w", stderr)) _exit(127);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                   "-br", (char*)nullptr);
+            _exit(127);
         }
-        return false;
+        close(pipeFds[1]);
+        // Give it a few seconds to say which display it took.
+        std::string number;
+        struct pollfd wait = {pipeFds[0], POLLIN, 0};
+        while (poll(&wait, 1, 5000) == 1) {
+            char c;
+            if (read(pipeFds[0], &c, 1) != 1 || c == '\n') break;
+            number += c;
+        }
+        close(pipeFds[0]);
+        if (number.empty()) {
+            Stop();
+            return false;
+        }
+        display_ = ":" + number;
+        return true;
     }
 
     void Stop() {
@@ -87,9 +89,10 @@ struct Screenshot {
     uint32_t At(int x, int y) const { return pixels[(size_t)y * width + x]; }
 
     bool Take(const XServer& server) {
-        const char* path = "x_screen.xwd";
-        std::remove(path);
-        if (server.Run(std::string("xwd -root -silent -out ") + path) != 0) return false;
+        // One file per server: tests run side by side in the same folder.
+        std::string path = "x_screen" + server.Display().substr(1) + ".xwd";
+        std::remove(path.c_str());
+        if (server.Run("xwd -root -silent -out " + path) != 0) return false;
         std::ifstream file(path, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         auto be32 = [&](size_t at) {
