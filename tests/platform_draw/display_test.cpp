@@ -1,5 +1,8 @@
 // The display: creation, mode, the flipping primary with its back buffer, presenting
 // frames to the backend, and every fault point of the drawing layer.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "core/platform/backend_headless.h"
@@ -114,6 +117,24 @@ TEST_F(DisplayTest, PaletteKeepsItsEntries) {
     EXPECT_EQ(out[1].peGreen, 20);
     EXPECT_EQ(palette->GetEntries(0, 255, 2, out), DDERR_INVALIDPARAMS);
     palette->Release();
+}
+
+// Without the faces the layouts are measured for, the display is not created and the
+// reason goes to standard error. In a fresh process: fontconfig reads its set-up once.
+TEST(DisplayFonts, DirectDrawCreateFailsWhenTheFontsAreMissing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string path = (std::filesystem::temp_directory_path() / "vexa-draw-no-fonts.conf").string();
+    std::ofstream(path) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    setenv("FONTCONFIG_FILE", path.c_str(), 1);
+    EXPECT_EXIT(
+        {
+            IDirectDraw* dd = (IDirectDraw*)1;
+            HRESULT hr = DirectDrawCreate(nullptr, &dd, nullptr);
+            std::exit(hr == DDERR_GENERIC && dd == nullptr ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "fonts-liberation");
+    unsetenv("FONTCONFIG_FILE");
+    std::filesystem::remove(path);
 }
 
 struct FaultCase {
