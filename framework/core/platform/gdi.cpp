@@ -414,17 +414,25 @@ void Gdi_FillSpan(const GdiTarget& t, int x0, int x1, int y, COLORREF colour) {
     Painter(t, colour).Span(y, x0, (double)x1 - 1);
 }
 
+// The hot path of anti-aliased text: one pixel read and written in place, mixed in 8-bit
+// channels so that 5-6-5 rounding happens once.
 void Gdi_BlendPixel(const GdiTarget& t, int x, int y, COLORREF colour, int coverage) {
     if (coverage <= 0 || !Inside(t, x, y)) return;
-    if (coverage >= 255) {
-        Gdi_PutPixel(t, x, y, colour);
-        return;
+    int keep = 255 - std::min(coverage, 255), take = 255 - keep;
+    auto mix = [take, keep](COLORREF over, COLORREF under) {
+        auto channel = [&](int shift) {
+            return (((over >> shift) & 0xFF) * take + ((under >> shift) & 0xFF) * keep + 127) / 255 << shift;
+        };
+        return (COLORREF)(channel(0) | channel(8) | channel(16));
+    };
+    uint8_t* row = RowOf(t, y);
+    if (t.bitsPerPixel == 16) {
+        WORD* p = (WORD*)row + x;
+        *p = Rgb565FromColorref(keep ? mix(colour, ColorrefFromRgb565(*p)) : colour);
+    } else {
+        uint32_t* p = (uint32_t*)row + x;
+        *p = Xrgb(keep ? mix(colour, ColorrefFromXrgb(*p)) : colour);
     }
-    COLORREF under = Gdi_GetPixel(t, x, y);
-    auto mix = [coverage](int over, int back) { return (over * coverage + back * (255 - coverage) + 127) / 255; };
-    Gdi_PutPixel(t, x, y,
-                 RGB(mix(GetRValue(colour), GetRValue(under)), mix(GetGValue(colour), GetGValue(under)),
-                     mix(GetBValue(colour), GetBValue(under))));
 }
 
 HPEN CreatePen(int style, int width, COLORREF colour) {
