@@ -30,8 +30,8 @@ CBody::CBody()
       grabbed(0) {}
 
 CBody::~CBody() {
-    DeleteObject((HGDIOBJ)outlinePen);
-    DeleteObject((HGDIOBJ)fillBrush);
+    DeleteObject(outlinePen);
+    DeleteObject(fillBrush);
 }
 
 double VectorLength(double fx, double fy) { return std::sqrt(fx * fx + fy * fy); }

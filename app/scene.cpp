@@ -53,8 +53,8 @@ void DrawSpring(HDC dc) {
 }  // namespace
 
 void DrawEnvironment(HDC dc) {
-    SelectObject(dc, (HGDIOBJ)sceneTools.environmentPen);
-    SelectObject(dc, (HGDIOBJ)sceneTools.environmentBrush);
+    SelectObject(dc, sceneTools.environmentPen);
+    SelectObject(dc, sceneTools.environmentBrush);
     const int cx = screenCentreX, cy = screenCentreY;
     switch (experimentIndex) {
         case 1:
@@ -67,7 +67,7 @@ void DrawEnvironment(HDC dc) {
         case 4:
         case 5: {
             Ground(dc);
-            SelectObject(dc, (HGDIOBJ)sceneTools.inclineBrush);
+            SelectObject(dc, sceneTools.inclineBrush);
             SelectObject(dc, GetStockObject(darkLabels ? BLACK_PEN : WHITE_PEN));
             POINT triangle[3] = {{inclineLeft, H - 100},
                                  {inclineRight, H - 100},
@@ -79,21 +79,21 @@ void DrawEnvironment(HDC dc) {
             Ground(dc);
             const int bottom = H - kVesselBottomGap;
             const int surface = bottom - liquidLevel;
-            SelectObject(dc, (HGDIOBJ)sceneTools.liquidBrush);
-            SelectObject(dc, (HGDIOBJ)sceneTools.vesselPen);
+            SelectObject(dc, sceneTools.liquidBrush);
+            SelectObject(dc, sceneTools.vesselPen);
             Rectangle(dc, vesselLeft, surface, vesselRight, bottom);
             POINT vessel[4] = {{vesselLeft, bottom - vesselHeight},
                                {vesselLeft, bottom},
                                {vesselRight, bottom},
                                {vesselRight, bottom - vesselHeight}};
             Polyline(dc, vessel, 4);
-            SelectObject(dc, (HGDIOBJ)sceneTools.liquidSurfacePen);
+            SelectObject(dc, sceneTools.liquidSurfacePen);
             DrawLine(dc, vesselLeft + 2, surface, vesselRight - 2, surface);
             break;
         }
         case 7:
             Rectangle(dc, cx - 200, 0, cx + 200, springTopY);
-            SelectObject(dc, (HGDIOBJ)sceneTools.springPen);
+            SelectObject(dc, sceneTools.springPen);
             DrawSpring(dc);
             break;
         case 8:
@@ -106,7 +106,7 @@ void DrawEnvironment(HDC dc) {
 }
 
 void DrawTitle(HDC dc) {
-    SelectObject(dc, (HGDIOBJ)sceneTools.titleFont);
+    SelectObject(dc, sceneTools.titleFont);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, 0xFF0000);
     TextOutA(dc, 70, H - 40, titleLine, (int)std::strlen(titleLine));

@@ -21,7 +21,7 @@ const char* const kForceNames[FORCE_SLOTS] = {
 
 template <typename Handle>
 void Delete(Handle& handle) {
-    if (handle) DeleteObject((HGDIOBJ)handle);
+    if (handle) DeleteObject(handle);
     handle = nullptr;
 }
 

@@ -51,7 +51,7 @@ POINT RotatedCorner(int cx, int cy, double angle, int px, int py) {
 void DrawDoubleArrowHalf(int x, int y, double dx, double dy, HDC dc) {
     POINT tip = {(int)(x + dx), (int)(y + dy)};
     POINT shaftEnd = {(int)(x + 0.8 * dx), (int)(y + 0.8 * dy)};
-    SelectObject(dc, (HGDIOBJ)sceneTools.handlePen);
+    SelectObject(dc, sceneTools.handlePen);
     DrawLine(dc, x, y, shaftEnd.x, shaftEnd.y);
     double theta = dx != 0 ? std::atan(dy / dx) : kVertical;
     POINT a, b;
@@ -66,7 +66,7 @@ void DrawDoubleArrowHalf(int x, int y, double dx, double dy, HDC dc) {
 
 void CBody::DrawForceArrow(double fx, double fy, HDC dc, HPEN pen, HBRUSH brush, const char* label) {
     POINT tip = {(int)(fx * kArrowScale + x), (int)(fy * kArrowScale + y)};
-    SelectObject(dc, (HGDIOBJ)pen);
+    SelectObject(dc, pen);
     DrawLine(dc, (int)x, (int)y, tip.x, tip.y);
     const int tx = (int)fx, ty = (int)fy;
     if (std::abs(tx) <= kShortArrow && std::abs(ty) <= kShortArrow) return;
@@ -76,7 +76,7 @@ void CBody::DrawForceArrow(double fx, double fy, HDC dc, HPEN pen, HBRUSH brush,
     bool reversed = tx != 0 ? fx < 0 : fy < 0;
     POINT a, b;
     HeadOffsets(theta, 25, 0.25, reversed, &a, &b);
-    SelectObject(dc, (HGDIOBJ)brush);
+    SelectObject(dc, brush);
     Triangle(dc, tip, a, b);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, labelColour);
@@ -85,8 +85,8 @@ void CBody::DrawForceArrow(double fx, double fy, HDC dc, HPEN pen, HBRUSH brush,
 
 void CBody::Draw(HDC dc) {
     const int X = (int)x, Y = (int)y, W = halfWidth, H = halfHeight, q = W / 2;
-    SelectObject(dc, (HGDIOBJ)fillBrush);
-    SelectObject(dc, (HGDIOBJ)outlinePen);
+    SelectObject(dc, fillBrush);
+    SelectObject(dc, outlinePen);
     switch (experimentIndex) {
         case 1:
         case 8:
@@ -97,7 +97,7 @@ void CBody::Draw(HDC dc) {
             // A cart: the box rides 8 pixels above two wheels.
             if (angle == 0) {
                 Rectangle(dc, X - W, Y - H - 8, X + W, Y + H - 8);
-                SelectObject(dc, (HGDIOBJ)sceneTools.wheelBrush);
+                SelectObject(dc, sceneTools.wheelBrush);
                 Ellipse(dc, X - q - 5, Y + H - 10, X - q + 5, Y + H);
                 Ellipse(dc, X + q - 5, Y + H - 10, X + q + 5, Y + H);
             } else {
@@ -106,7 +106,7 @@ void CBody::Draw(HDC dc) {
                                     RotatedCorner(X, Y, angle, X + W, Y + H - 8),
                                     RotatedCorner(X, Y, angle, X + W, Y - H - 8)};
                 Polygon(dc, corners, 4);
-                SelectObject(dc, (HGDIOBJ)sceneTools.wheelBrush);
+                SelectObject(dc, sceneTools.wheelBrush);
                 for (int side : {-q, q}) {
                     POINT c = RotatedCorner(X, Y, angle, X + side, Y + H - 4);
                     Ellipse(dc, c.x - 5, c.y - 5, c.x + 5, c.y + 5);

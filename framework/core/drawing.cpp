@@ -59,7 +59,7 @@ void tf_glob_Text(HDC dc, int x, int y, COLORREF colour, const char* text) {
 }
 
 void tf_glob_Text_font(HDC dc, int x, int y, COLORREF colour, HFONT font, const char* text) {
-    TextInFont(dc, x, y, colour, reinterpret_cast<HGDIOBJ>(font), text);
+    TextInFont(dc, x, y, colour, font, text);
 }
 
 void tf_glob_Text_draw_font(HDC dc, RECT* rect, UINT flags, COLORREF colour, HFONT font, const char* text) {
@@ -67,7 +67,7 @@ void tf_glob_Text_draw_font(HDC dc, RECT* rect, UINT flags, COLORREF colour, HFO
         return;
     TextColourScope scope(dc, colour);
     if (font)
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(font));
+        SelectObject(dc, font);
     DrawTextA(dc, text, -1, rect, flags);
 }
 
@@ -89,7 +89,7 @@ void tf_glob_Level_efekt(HDC dc, const RECT* rect, int mode) {
     const LONG L = rect->left, T = rect->top, R = rect->right, B = rect->bottom;
     HGDIOBJ white = GetStockObject(WHITE_PEN);
     HGDIOBJ black = GetStockObject(BLACK_PEN);
-    HGDIOBJ shadow = reinterpret_cast<HGDIOBJ>(tf_glob_GDI().shadowPen);
+    HGDIOBJ shadow = tf_glob_GDI().shadowPen;
     if (mode == 1) {
         Path(dc, white, L, B - 1, L, T, R - 1, T);
         Path(dc, black, R - 1, T, R - 1, B - 1, L - 1, B - 1);
@@ -115,7 +115,7 @@ void tf_glob_Ramik(HDC dc, const RECT* rect, int mode) {
     if (mode == 0)
         SelectObject(dc, GetStockObject(WHITE_PEN));
     else if (mode == 1)
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(tf_glob_GDI().framePen));
+        SelectObject(dc, tf_glob_GDI().framePen);
     Rectangle(dc, rect->left, rect->top, rect->right, rect->bottom);
 }
 
@@ -159,7 +159,7 @@ void tf_glob_ZISTI_ROZMER_TEXTU(const char* text, HFONT font, int* width, int* h
     HDC dc = nullptr;
     if (tf_lpDDSPrimary && SUCCEEDED(tf_lpDDSPrimary->GetDC(&dc))) {
         if (font)
-            SelectObject(dc, reinterpret_cast<HGDIOBJ>(font));
+            SelectObject(dc, font);
         RECT r = {0, 0, 0, 0};
         h = DrawTextA(dc, text ? text : "", -1, &r, DT_CALCRECT);
         w = r.right - r.left + 1;

@@ -7,9 +7,9 @@ tf_CFoliaDekor::tf_CFoliaDekor() {
 }
 
 tf_CFoliaDekor::~tf_CFoliaDekor() {
-    DeleteObject(reinterpret_cast<HGDIOBJ>(white_pen));
-    DeleteObject(reinterpret_cast<HGDIOBJ>(grey_pen));
-    DeleteObject(reinterpret_cast<HGDIOBJ>(dark_pen));
+    DeleteObject(white_pen);
+    DeleteObject(grey_pen);
+    DeleteObject(dark_pen);
 }
 
 // Width and height of a decoration given by one size; false for an unknown kind.
@@ -45,7 +45,7 @@ void tf_CFoliaDekor::RESET(int index, char kind, int ex, int ey, int size) {
 }
 
 static void Ciara(HDC dc, HPEN pen, int x1, int x2, int y) {
-    SelectObject(dc, reinterpret_cast<HGDIOBJ>(pen));
+    SelectObject(dc, pen);
     MoveToEx(dc, x1, y, nullptr);
     LineTo(dc, x2, y);
 }

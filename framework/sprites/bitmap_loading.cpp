@@ -36,13 +36,13 @@ LPDIRECTDRAWSURFACE SurfaceFromImage(LPDIRECTDRAW dd, const char* name, int load
     HBITMAP bitmap = LoadBitmapByName(name, loadWidth, loadHeight);
     if (!bitmap) return nullptr;
     BITMAP info = {};
-    GetObjectA(reinterpret_cast<HGDIOBJ>(bitmap), sizeof info, &info);
+    GetObjectA(bitmap, sizeof info, &info);
     if (width) *width = info.bmWidth;
     if (height) *height = info.bmHeight;
     LPDIRECTDRAWSURFACE surface = CreateOffscreen(dd, surfaceWidth ? surfaceWidth : info.bmWidth,
                                                   surfaceHeight ? surfaceHeight : info.bmHeight);
     if (surface) DDBitmapIntoSurface(surface, bitmap, 0, 0, 0, 0);
-    DeleteObject(reinterpret_cast<HGDIOBJ>(bitmap));
+    DeleteObject(bitmap);
     return surface;
 }
 
@@ -124,11 +124,11 @@ HRESULT DDBitmapIntoSurface(LPDIRECTDRAWSURFACE surface, HBITMAP bitmap, int x, 
     HDC image = CreateCompatibleDC(nullptr);
     HGDIOBJ previous = nullptr;
     if (image)
-        previous = SelectObject(image, reinterpret_cast<HGDIOBJ>(bitmap));
+        previous = SelectObject(image, bitmap);
     else
         OutputDebugStringA("createcompatible dc failed\n");
     BITMAP info = {};
-    GetObjectA(reinterpret_cast<HGDIOBJ>(bitmap), sizeof info, &info);
+    GetObjectA(bitmap, sizeof info, &info);
     if (width == 0) width = info.bmWidth;
     if (height == 0) height = info.bmHeight;
     DDSURFACEDESC desc = {};
@@ -156,7 +156,7 @@ HRESULT DDBitmapReload(LPDIRECTDRAWSURFACE surface, const char* name) {
     }
     HRESULT result = DDBitmapIntoSurface(surface, bitmap, 0, 0, 0, 0);
     if (FAILED(result)) OutputDebugStringA("ddcopybitmap failed\n");
-    DeleteObject(reinterpret_cast<HGDIOBJ>(bitmap));
+    DeleteObject(bitmap);
     return result;
 }
 

@@ -40,7 +40,7 @@ void tf_CDDialog::ZOBRAZ(IDirectDrawSurface* target, int mode) {
                 FillRect(dc, &r, brush);
                 target->ReleaseDC(dc);
             }
-            DeleteObject(reinterpret_cast<HGDIOBJ>(brush));
+            DeleteObject(brush);
         } else {
             frame.x = x;
             frame.y = y;

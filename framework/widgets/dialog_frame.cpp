@@ -24,8 +24,8 @@ tf_CDDialog_EFEKT::~tf_CDDialog_EFEKT() { UVOLNI_GDI(); }
 // Deletes what Vytvor_Inic created. A fill brush the program put in its place is the
 // program's (often shared by several dialogs) and stays.
 void tf_CDDialog_EFEKT::UVOLNI_GDI() {
-    HGDIOBJ own[] = {reinterpret_cast<HGDIOBJ>(own_fill_brush), reinterpret_cast<HGDIOBJ>(title_brush), reinterpret_cast<HGDIOBJ>(white_pen),
-                     reinterpret_cast<HGDIOBJ>(light_pen), reinterpret_cast<HGDIOBJ>(mid_pen), reinterpret_cast<HGDIOBJ>(dark_pen)};
+    HGDIOBJ own[] = {own_fill_brush, title_brush, white_pen,
+                     light_pen, mid_pen, dark_pen};
     for (HGDIOBJ o : own)
         if (o) DeleteObject(o);
     if (fill_brush == own_fill_brush) fill_brush = nullptr;
@@ -70,7 +70,7 @@ void tf_CDDialog_EFEKT::CHOD_NA_CENTER(int cx, int cy) {
 
 // Segments from point to point; the last point itself is left out.
 static void Ciara(HDC dc, HPEN pen, const POINT* p, int n) {
-    SelectObject(dc, reinterpret_cast<HGDIOBJ>(pen));
+    SelectObject(dc, pen);
     Polyline(dc, p, n);
 }
 

@@ -8,13 +8,13 @@ tf_CDEDB::tf_CDEDB(tf_CDDialog* parent_dialog, int rx, int ry) : tf_CPol(parent_
     NASTAV_MENO("noname_edb");
     fill_brush = CreateSolidBrush(0xC8C8C8);
     dark_pen = CreatePen(PS_SOLID, 1, 0x505050);
-    font = reinterpret_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
 }
 
 tf_CDEDB::~tf_CDEDB() {
-    DeleteObject(reinterpret_cast<HGDIOBJ>(fill_brush));
-    DeleteObject(reinterpret_cast<HGDIOBJ>(dark_pen));
-    DeleteObject(reinterpret_cast<HGDIOBJ>(font));
+    DeleteObject(fill_brush);
+    DeleteObject(dark_pen);
+    DeleteObject(font);
 }
 
 // Segments from point to point; the last point itself is left out.
@@ -28,7 +28,7 @@ void tf_CDEDB::Level_efekt(HDC dc, int mode) {
     FillRect(dc, &box, fill_brush);
     const LONG l = box.left, t = box.top, r = box.right, b = box.bottom;
     HGDIOBJ white = GetStockObject(WHITE_PEN), black = GetStockObject(BLACK_PEN);
-    HGDIOBJ dark = reinterpret_cast<HGDIOBJ>(dark_pen);
+    HGDIOBJ dark = dark_pen;
     if (mode == 1) {
         Lomena(dc, white, {l, b}, {l, t}, {r, t});
         Lomena(dc, black, {r, t}, {r, b}, {l - 1, b});
@@ -45,7 +45,7 @@ void tf_CDEDB::ZOBRAZ(IDirectDrawSurface* target) {
     HDC dc;
     if (!target || FAILED(target->GetDC(&dc))) return;
     Level_efekt(dc, 2);
-    SelectObject(dc, reinterpret_cast<HGDIOBJ>(font));
+    SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     TextOutA(dc, box.left + 5, box.top + 5, text, -1);
     target->ReleaseDC(dc);

@@ -237,7 +237,7 @@ TEST_F(DrawingTest, TextKeepsTheCallersTextColour) {
         const std::string picture = Picture(s, {{'R', red}});
         EXPECT_NE(picture.find('R'), std::string::npos) << variant;
         EXPECT_GT(std::count(picture.begin(), picture.end(), '.'), 80 * 30 / 2) << variant;
-        DeleteObject(reinterpret_cast<HGDIOBJ>(font));
+        DeleteObject(font);
     }
 }
 
@@ -278,7 +278,7 @@ TEST_F(DrawingTest, MeasuringOnThePrimary) {
     HFONT big = CreateFontA(-40, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
     tf_glob_ZISTI_ROZMER_TEXTU("M", big, &bigW, &bigH);
-    DeleteObject(reinterpret_cast<HGDIOBJ>(big));
+    DeleteObject(big);
 
     EXPECT_GT(oneW, 1);
     EXPECT_GT(oneH, 8);

@@ -82,7 +82,7 @@ TEST_F(BitmapLoading, FailuresGiveNoSurfaceOrAFailureCode) {
     HBITMAP bitmap = (HBITMAP)LoadImageA(nullptr, "small.bmp", IMAGE_BITMAP, 0, 0, 0);
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(DDBitmapIntoSurface(nullptr, bitmap, 0, 0, 0, 0), E_FAIL);
-    DeleteObject(reinterpret_cast<HGDIOBJ>(bitmap));
+    DeleteObject(bitmap);
     EXPECT_EQ(DDBitmapReload(s, "nowhere.bmp"), E_FAIL);
 
     // Without the surface's device context nothing is copied and the failure comes back.

@@ -48,11 +48,11 @@ public:
     void Fill(RECT r, COLORREF c) {
         HBRUSH b = CreateSolidBrush(c);
         FillRect(dc, &r, b);
-        DeleteObject(reinterpret_cast<HGDIOBJ>(b));
+        DeleteObject(b);
     }
     // The painter's own pen and brush: a new one replaces (and deletes) the previous one.
-    void Pen(COLORREF c, int width) { Replace(&pen, reinterpret_cast<HGDIOBJ>(CreatePen(PS_SOLID, width, c))); }
-    void Brush(COLORREF c) { Replace(&brush, reinterpret_cast<HGDIOBJ>(CreateSolidBrush(c))); }
+    void Pen(COLORREF c, int width) { Replace(&pen, CreatePen(PS_SOLID, width, c)); }
+    void Brush(COLORREF c) { Replace(&brush, CreateSolidBrush(c)); }
     void Line(int x1, int y1, int x2, int y2) {
         MoveToEx(dc, x1, y1, nullptr);
         LineTo(dc, x2, y2);
@@ -140,25 +140,25 @@ void DrawScene(LPDIRECTDRAWSURFACE target) {
         HBRUSH b = CreateSolidBrush(RGB(60 + y / 8, 110 + y / 10, 200));
         RECT r = {0, y, 800, y + 4};
         FillRect(dc, &r, b);
-        DeleteObject(reinterpret_cast<HGDIOBJ>(b));
+        DeleteObject(b);
     }
     HBRUSH ground = CreateSolidBrush(RGB(90, 140, 60));
     RECT g = {0, 520, 800, 600};
     FillRect(dc, &g, ground);
-    DeleteObject(reinterpret_cast<HGDIOBJ>(ground));
+    DeleteObject(ground);
     HBRUSH body = CreateSolidBrush(RGB(200, 40, 40));
-    HGDIOBJ old_brush = SelectObject(dc, reinterpret_cast<HGDIOBJ>(body));
+    HGDIOBJ old_brush = SelectObject(dc, body);
     Ellipse(dc, 660, 440, 740, 520);
     SelectObject(dc, old_brush);
-    DeleteObject(reinterpret_cast<HGDIOBJ>(body));
+    DeleteObject(body);
     HPEN arrow = CreatePen(PS_SOLID, 3, RGB(255, 255, 0));
-    HGDIOBJ old_pen = SelectObject(dc, reinterpret_cast<HGDIOBJ>(arrow));
+    HGDIOBJ old_pen = SelectObject(dc, arrow);
     MoveToEx(dc, 700, 480, nullptr);
     LineTo(dc, 700, 580);
     MoveToEx(dc, 700, 480, nullptr);
     LineTo(dc, 780, 420);
     SelectObject(dc, old_pen);
-    DeleteObject(reinterpret_cast<HGDIOBJ>(arrow));
+    DeleteObject(arrow);
     tf_glob_Text(dc, 20, 570, RGB(255, 255, 255), "3. Homogénne gravitačné pole");
     target->ReleaseDC(dc);
 }

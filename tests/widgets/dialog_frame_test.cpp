@@ -183,7 +183,7 @@ TEST_F(Frame, ABrushThePlaceSharesOutlivesTheFrames) {
     c.fill_brush = shared;
     c.ZOBRAZ(back);
     EXPECT_EQ(Px(50, 50), Raw(RGB(10, 200, 30)));
-    DeleteObject(reinterpret_cast<HGDIOBJ>(shared));
+    DeleteObject(shared);
 }
 
 TEST_F(Frame, OverlongTitlesKeepTheCharactersThatFit) {

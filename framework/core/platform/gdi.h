@@ -112,3 +112,7 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 BOOL StretchBlt(HDC dst, int dstX, int dstY, int dstW, int dstH, HDC src, int srcX, int srcY, int srcW,
                 int srcH, DWORD rop);
 BOOL BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int srcX, int srcY, DWORD rop);
+
+// The handle types are complete wherever GDI is used, so a pen, brush, font or bitmap
+// converts to HGDIOBJ without a cast.
+#include "gdi_objects.h"

@@ -1,5 +1,5 @@
 // Inside of the GDI handles, shared by the shape rasteriser (gdi.cpp), text (text.cpp),
-// bitmaps and image loading. Not for the framework: it uses only the calls of gdi.h.
+// bitmaps and image loading. The framework draws only through the calls of gdi.h.
 #pragma once
 #include <string>
 #include <vector>
