@@ -40,6 +40,9 @@ TEST_F(FaultTest, NamesAreFoundWhateverTheirCase) {
     EXPECT_EQ(Fault_FromName("DirectSoundCreate"), FAULT_DIRECTSOUNDCREATE);
     EXPECT_EQ(Fault_FromName("SoundPlay"), FAULT_SOUNDPLAY);
     EXPECT_EQ(Fault_FromName("CreateWindow"), FAULT_CREATEWINDOW);
+    EXPECT_EQ(Fault_FromName("createcompatibledc"), FAULT_CREATECOMPATIBLEDC);
+    EXPECT_EQ(Fault_FromName("SoundCooperativeLevel"), FAULT_SOUNDCOOPERATIVELEVEL);
+    EXPECT_EQ(Fault_FromName("SoundLock"), FAULT_SOUNDLOCK);
     EXPECT_EQ(Fault_FromName("Bl"), FAULT_COUNT);
     EXPECT_EQ(Fault_FromName(""), FAULT_COUNT);
     EXPECT_EQ(Fault_FromName(nullptr), FAULT_COUNT);

@@ -161,6 +161,38 @@ TEST_F(Sound, LostBufferThatCannotComeBackPlaysNothing) {
     EXPECT_EQ(sound.SPUSTI(), 1);
 }
 
+TEST_F(Sound, RefusedCooperativeLevelReleasesTheObject) {
+    Fault_Inject(FAULT_SOUNDCOOPERATIVELEVEL, 1, DSERR_GENERIC);
+    EXPECT_EQ(tf_DSO_INIT(nullptr), 0);
+    EXPECT_EQ(tf_lpDS, nullptr);
+    EXPECT_FALSE(backend->audioOpen);  // the object was released, not just forgotten
+    tf_CDSO_Zvuk sound;
+    EXPECT_EQ(sound.NAHRAJ("CLICK"), 0);
+    EXPECT_EQ(tf_DSO_INIT(nullptr), 1);
+    EXPECT_TRUE(backend->audioOpen);
+    EXPECT_EQ(sound.NAHRAJ("CLICK"), 1);
+}
+
+TEST_F(Sound, BufferThatCannotBeLockedIsNotKept) {
+    ASSERT_EQ(tf_DSO_INIT(nullptr), 1);
+    tf_CDSO_Zvuk sound;
+    Fault_Inject(FAULT_SOUNDLOCK, 1, DSERR_BUFFERLOST);
+    EXPECT_EQ(sound.NAHRAJ("CLICK"), 0);
+    EXPECT_EQ(sound.buffer, nullptr);
+    EXPECT_EQ(sound.SPUSTI(), 0);
+
+    // The refill after a loss needs the lock too: without it nothing plays, and the
+    // sound plays again once the lock works.
+    ASSERT_EQ(sound.NAHRAJ("CLICK"), 1);
+    Fault_LoseAllSoundBuffers();
+    Fault_Inject(FAULT_SOUNDLOCK, 1, DSERR_BUFFERLOST);
+    EXPECT_EQ(sound.SPUSTI(), 0);
+    EXPECT_FALSE(sound.buffer->playing);
+    Fault_LoseAllSoundBuffers();
+    EXPECT_EQ(sound.SPUSTI(), 1);
+    EXPECT_EQ(sound.buffer->data, kSamples);
+}
+
 TEST_F(SoundWithoutDevice, EverythingAnswersZero) {
     EXPECT_EQ(tf_DSO_INIT(nullptr), 0);
     EXPECT_EQ(tf_lpDS, nullptr);

@@ -95,6 +95,34 @@ TEST_F(BitmapLoading, FailuresGiveNoSurfaceOrAFailureCode) {
     s->Release();
 }
 
+TEST_F(BitmapLoading, WithoutAMemoryContextNothingIsCopiedButTheCopyGoesOn) {
+    RegisterBitmap("small.bmp", Plain(3, 3, kGreen));
+    LPDIRECTDRAWSURFACE s = NewSurface(dd, 3, 3);
+    Fill(s, 0x1234);
+    Fault_Inject(FAULT_CREATECOMPATIBLEDC, 1, E_FAIL);
+    testing::internal::CaptureStderr();
+    // The result is that of the surface's device context, which was fine.
+    EXPECT_EQ(DDBitmapReload(s, "small.bmp"), DD_OK);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "createcompatible dc failed\n");
+    EXPECT_EQ(PixelAt(s, 1, 1), 0x1234);
+    // The surface's context was given back: the next copy works.
+    EXPECT_EQ(DDBitmapReload(s, "small.bmp"), DD_OK);
+    EXPECT_EQ(PixelAt(s, 1, 1), Raw(kGreen));
+    s->Release();
+
+    // A load still gives its surface, of the image's size, without the image.
+    Fault_Inject(FAULT_CREATECOMPATIBLEDC, 1, E_FAIL);
+    testing::internal::CaptureStderr();
+    int w = 0, h = 0;
+    s = DDSurfaceFromBitmap(dd, "small.bmp", 0, 0, &w, &h);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "createcompatible dc failed\n");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(h, 3);
+    EXPECT_NE(PixelAt(s, 1, 1), Raw(kGreen));
+    s->Release();
+}
+
 TEST_F(BitmapLoading, BrokenBitmapsLoadNothing) {
     const std::vector<uint8_t> good = Plain(6, 4, kRed);
     struct Case {

@@ -45,6 +45,8 @@ HRESULT DirectSoundCreate(void*, IDirectSound** out, void*) {
 }
 
 HRESULT IDirectSound::SetCooperativeLevel(HWND newWindow, DWORD newLevel) {
+    HRESULT fault = Fault_Take(FAULT_SOUNDCOOPERATIVELEVEL);
+    if (FAILED(fault)) return fault;
     window = newWindow;
     level = newLevel;
     return DS_OK;
@@ -82,6 +84,8 @@ HRESULT IDirectSoundBuffer::Lock(DWORD offset, DWORD bytes, LPVOID* part1, DWORD
                                  DWORD* bytes2, DWORD) {
     DWORD size = (DWORD)data.size();
     if (!part1 || !bytes1 || locked || offset >= size || bytes == 0 || bytes > size) return DSERR_INVALIDPARAM;
+    HRESULT fault = Fault_Take(FAULT_SOUNDLOCK);
+    if (FAILED(fault)) return fault;
     if (lost) return DSERR_BUFFERLOST;
     DWORD first = std::min(bytes, size - offset);
     // A region that runs past the end continues at the start, as a second part.

@@ -40,6 +40,9 @@ const FaultName g_names[FAULT_COUNT] = {
     {"CreateSoundBuffer", DSERR_OUTOFMEMORY},
     {"SoundPlay", DSERR_BUFFERLOST},
     {"CreateWindow", E_FAIL},
+    {"CreateCompatibleDC", E_FAIL},  // the context is refused whatever the result
+    {"SoundCooperativeLevel", DSERR_GENERIC},
+    {"SoundLock", DSERR_BUFFERLOST},
 };
 
 bool ParseFault(const std::string& item) {

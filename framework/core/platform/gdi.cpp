@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "direct_draw.h"
+#include "fault_injection.h"
 #include "gdi_objects.h"
 
 namespace {
@@ -610,6 +611,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
 }
 
 HDC CreateCompatibleDC(HDC) {
+    if (FAILED(Fault_Take(FAULT_CREATECOMPATIBLEDC))) return nullptr;
     GdiDC* dc = new GdiDC();
     dc->defaultBitmap = &Stock().defaultBitmap;
     dc->bitmap = dc->defaultBitmap;
