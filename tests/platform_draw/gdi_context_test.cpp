@@ -191,4 +191,41 @@ TEST_F(ContextTest, BlendAndSpanHelpersStayOnTheTarget) {
     DeleteDC(dc);
 }
 
+// A glyph row over both kinds of target: clipped left and right, the row past the
+// target's width (the guard column) and the next row left alone, zero coverage skipped,
+// full coverage written as is, the rest mixed per channel.
+TEST_F(ContextTest, BlendSpanClipsAndMixesARow) {
+    const uint8_t coverage[] = {200, 0, 255, 128, 51, 77, 99};
+    const COLORREF under = RGB(100, 50, 0);
+    const COLORREF expected[] = {under, RGB(255, 255, 255), RGB(178, 153, 128), RGB(131, 91, 51)};
+
+    uint32_t xrgb[2][5];  // 4 pixels wide, a guard column, two rows
+    const uint32_t underXrgb = 0x00643200;
+    for (auto& row : xrgb)
+        for (uint32_t& p : row) p = underXrgb;
+    const GdiTarget t32 = {(uint8_t*)xrgb, 4, 2, (int)sizeof xrgb[0], 32};
+    Gdi_BlendSpan(t32, -1, 0, RGB(255, 255, 255), coverage, 7);
+    Gdi_BlendSpan(t32, 0, -1, RGB(255, 255, 255), coverage, 7);
+    Gdi_BlendSpan(t32, 0, 2, RGB(255, 255, 255), coverage, 7);
+    Gdi_BlendSpan(t32, 4, 0, RGB(255, 255, 255), coverage, 7);
+    Gdi_BlendSpan(t32, INT_MIN, 0, RGB(255, 255, 255), coverage, 7);
+    for (int x = 0; x < 4; x++) EXPECT_EQ(Gdi_GetPixel(t32, x, 0), expected[x]) << x;
+    EXPECT_EQ(xrgb[0][4], underXrgb);
+    for (uint32_t p : xrgb[1]) EXPECT_EQ(p, underXrgb);
+
+    WORD rgb565[2][5];
+    const WORD black = 0;
+    for (auto& row : rgb565)
+        for (WORD& p : row) p = black;
+    const GdiTarget t16 = {(uint8_t*)rgb565, 4, 2, (int)sizeof rgb565[0], 16};
+    Gdi_BlendSpan(t16, 1, 0, RGB(255, 0, 200), coverage, 7);
+    Gdi_BlendSpan(t16, INT_MAX, 0, RGB(255, 0, 200), coverage, 7);
+    EXPECT_EQ(rgb565[0][0], black);
+    EXPECT_EQ(rgb565[0][1], Rgb565FromColorref(RGB(200, 0, 157)));
+    EXPECT_EQ(rgb565[0][2], black);
+    EXPECT_EQ(rgb565[0][3], Rgb565FromColorref(RGB(255, 0, 200)));
+    EXPECT_EQ(rgb565[0][4], black);
+    for (WORD p : rgb565[1]) EXPECT_EQ(p, black);
+}
+
 }  // namespace

@@ -368,6 +368,29 @@ int64_t SourceOffset(int64_t i, int64_t srcSize, int64_t dstSize) {
     return ((2 * i + 1) * srcSize) / (2 * dstSize);
 }
 
+// Mixes in 8-bit channels so that 5-6-5 rounding happens once; full coverage is written
+// as is and empty coverage leaves the pixel alone.
+template <typename Pixel, typename ToColorref, typename FromColorref>
+void BlendRun(Pixel* p, const uint8_t* coverage, int count, COLORREF colour, ToColorref toColorref,
+              FromColorref fromColorref) {
+    const Pixel full = fromColorref(colour);
+    const int r = GetRValue(colour), g = GetGValue(colour), b = GetBValue(colour);
+    for (int i = 0; i < count; ++i) {
+        const int take = coverage[i];
+        if (take == 0) continue;
+        if (take == 255) {
+            p[i] = full;
+            continue;
+        }
+        const int keep = 255 - take;
+        const COLORREF under = toColorref(p[i]);
+        const int mr = (r * take + GetRValue(under) * keep + 127) / 255;
+        const int mg = (g * take + GetGValue(under) * keep + 127) / 255;
+        const int mb = (b * take + GetBValue(under) * keep + 127) / 255;
+        p[i] = fromColorref(RGB(mr, mg, mb));
+    }
+}
+
 }  // namespace
 
 GdiDC::GdiDC() {
@@ -415,25 +438,26 @@ void Gdi_FillSpan(const GdiTarget& t, int x0, int x1, int y, COLORREF colour) {
     Painter(t, colour).Span(y, x0, (double)x1 - 1);
 }
 
-// The hot path of anti-aliased text: one pixel read and written in place, mixed in 8-bit
-// channels so that 5-6-5 rounding happens once.
 void Gdi_BlendPixel(const GdiTarget& t, int x, int y, COLORREF colour, int coverage) {
-    if (coverage <= 0 || !Inside(t, x, y)) return;
-    int keep = 255 - std::min(coverage, 255), take = 255 - keep;
-    auto mix = [take, keep](COLORREF over, COLORREF under) {
-        auto channel = [&](int shift) {
-            return (((over >> shift) & 0xFF) * take + ((under >> shift) & 0xFF) * keep + 127) / 255 << shift;
-        };
-        return (COLORREF)(channel(0) | channel(8) | channel(16));
-    };
+    const uint8_t c = (uint8_t)std::clamp(coverage, 0, 255);
+    Gdi_BlendSpan(t, x, y, colour, &c, 1);
+}
+
+// The hot path of anti-aliased text: a glyph row at a time, read and written in place.
+void Gdi_BlendSpan(const GdiTarget& t, int x, int y, COLORREF colour, const uint8_t* coverage, int count) {
+    if (!t.bits || !coverage || y < 0 || y >= t.height) return;
+    const int64_t from64 = std::max<int64_t>(0, -(int64_t)x);
+    const int64_t to64 = std::min<int64_t>(count, (int64_t)t.width - x);
+    if (from64 >= to64) return;
+    const int from = (int)from64, to = (int)to64;
     uint8_t* row = RowOf(t, y);
-    if (t.bitsPerPixel == 16) {
-        WORD* p = (WORD*)row + x;
-        *p = Rgb565FromColorref(keep ? mix(colour, ColorrefFromRgb565(*p)) : colour);
-    } else {
-        uint32_t* p = (uint32_t*)row + x;
-        *p = Xrgb(keep ? mix(colour, ColorrefFromXrgb(*p)) : colour);
-    }
+    // Lambdas rather than function pointers, so that the conversions are inlined.
+    if (t.bitsPerPixel == 16)
+        BlendRun((WORD*)row + x + from, coverage + from, to - from, colour,
+                 [](WORD p) { return ColorrefFromRgb565(p); }, [](COLORREF c) { return Rgb565FromColorref(c); });
+    else
+        BlendRun((uint32_t*)row + x + from, coverage + from, to - from, colour,
+                 [](uint32_t p) { return ColorrefFromXrgb(p); }, [](COLORREF c) { return Xrgb(c); });
 }
 
 HPEN CreatePen(int style, int width, COLORREF colour) {

@@ -89,6 +89,8 @@ COLORREF Gdi_GetPixel(const GdiTarget& t, int x, int y);
 void Gdi_FillSpan(const GdiTarget& t, int x0, int x1, int y, COLORREF colour);
 // Blends colour over (x, y) with coverage 0..255 (anti-aliased text).
 void Gdi_BlendPixel(const GdiTarget& t, int x, int y, COLORREF colour, int coverage);
+// Blends colour over count pixels of row y from x on, pixel i with coverage[i]; clipped.
+void Gdi_BlendSpan(const GdiTarget& t, int x, int y, COLORREF colour, const uint8_t* coverage, int count);
 // The stock font every new context starts with.
 GdiFont* Gdi_SystemFont();
 // Whether the faces the system's layouts are measured for can be found and loaded;

@@ -75,10 +75,10 @@ void DrawGlyph(const GdiTarget& t, const Clip& clip, const FontGlyph& g, int x, 
     const int x0 = x + g.left, y0 = baseline + g.top;
     const int colFrom = std::max(0, clip.left - x0), colTo = std::min(g.width, clip.right - x0);
     const int rowFrom = std::max(0, clip.top - y0), rowTo = std::min(g.height, clip.bottom - y0);
+    if (colFrom >= colTo) return;
     for (int row = rowFrom; row < rowTo; ++row) {
         const uint8_t* coverage = g.coverage.data() + static_cast<size_t>(row) * g.width;
-        for (int col = colFrom; col < colTo; ++col)
-            if (coverage[col]) Gdi_BlendPixel(t, x0 + col, y0 + row, colour, coverage[col]);
+        Gdi_BlendSpan(t, x0 + colFrom, y0 + row, colour, coverage + colFrom, colTo - colFrom);
     }
 }
 
