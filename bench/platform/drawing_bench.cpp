@@ -5,20 +5,13 @@
 #include "core/platform/backend_headless.h"
 #include "core/platform/gdi_objects.h"
 #include "core/platform/platform.h"
+#include "support/offscreen_surface.h"
 
 namespace {
 
 IDirectDrawSurface* NewSurface(int width, int height) {
     IDirectDraw dd;
-    DDSURFACEDESC desc = {};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-    desc.dwWidth = (DWORD)width;
-    desc.dwHeight = (DWORD)height;
-    IDirectDrawSurface* surface = nullptr;
-    dd.CreateSurface(&desc, &surface, nullptr);
-    return surface;
+    return NewOffscreenSurface(&dd, width, height);
 }
 
 // A 100 x 100 sprite: a filled disc on the transparent colour, as sprite sheets look.

@@ -10,17 +10,12 @@
 #include "core/platform/direct_draw.h"
 #include "core/platform/fault_injection.h"
 #include "core/platform/gdi_objects.h"
+#include "support/offscreen_surface.h"
 
 inline IDirectDrawSurface* NewTestSurface(int width, int height, WORD fill) {
     IDirectDraw dd;
-    DDSURFACEDESC desc = {};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-    desc.dwWidth = (DWORD)width;
-    desc.dwHeight = (DWORD)height;
-    IDirectDrawSurface* surface = nullptr;
-    EXPECT_EQ(dd.CreateSurface(&desc, &surface, nullptr), DD_OK);
+    IDirectDrawSurface* surface = NewOffscreenSurface(&dd, width, height);
+    EXPECT_NE(surface, nullptr);
     DDBLTFX fx = {};
     fx.dwSize = sizeof fx;
     fx.dwFillColor = fill;

@@ -10,6 +10,7 @@
 
 #include "core/globals.h"
 #include "core/log.h"
+#include "support/offscreen_surface.h"
 #include "core/platform/fault_injection.h"
 #include "core/platform/resources.h"
 #include "core/platform/script.h"
@@ -100,15 +101,7 @@ void Fill(LPDIRECTDRAWSURFACE surface, WORD value) {
 }
 
 LPDIRECTDRAWSURFACE NewSurface(LPDIRECTDRAW dd, int width, int height) {
-    DDSURFACEDESC desc = {};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-    desc.dwWidth = (DWORD)width;
-    desc.dwHeight = (DWORD)height;
-    LPDIRECTDRAWSURFACE surface = nullptr;
-    if (FAILED(dd->CreateSurface(&desc, &surface, nullptr))) return nullptr;
-    return surface;
+    return NewOffscreenSurface(dd, width, height);
 }
 
 void ExpectPhase(const tf_TFAZA& p, int left, int top, int right, int bottom, int width, int height) {
