@@ -13,10 +13,14 @@
 namespace {
 
 // Runs the host with `environment` ("A=1 B=2"); returns its exit code, standard error in *err.
+// Each test keeps the host's standard error in a file of its own: CTest runs them side by side
+// in one folder.
 int RunHost(const std::string& environment, std::string* err) {
-    std::string command = "env -u VEXA_HEADLESS " + environment + " " SCRIPT_HOST_PATH " 2> host_err.txt";
+    const std::string errFile =
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_err.txt";
+    std::string command = "env -u VEXA_HEADLESS " + environment + " " SCRIPT_HOST_PATH " 2> " + errFile;
     int status = std::system(command.c_str());
-    *err = ReadAll("host_err.txt");
+    *err = ReadAll(errFile);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -180,7 +180,6 @@ TEST_F(ScriptRun, ShotWritesTheLastFrameAsA24BitBmp) {
     frame[599 * 800 + 799] = 0x07E0;                 // bottom-right green
     backend->Present(frame.data(), 800 * 2, 800, 600);
     std::remove("frame.bmp");
-    std::remove("black.bmp");
     Run("shot frame.bmp\n");
     std::string bmp = ReadAll("frame.bmp");
     ASSERT_EQ(bmp.size(), 54u + 800 * 3 * 600);
