@@ -28,7 +28,7 @@ TEST(Program, StartsInExperimentThreeWithTheBodyOnTheGround) {
     EXPECT_EQ(support.fy, -200);
     EXPECT_FALSE(friction.on);
     EXPECT_EQ(JsonValue(s, "sumY"), 0);
-    EXPECT_NE(s.find("\"dialogs\":[]"), std::string::npos);
+    EXPECT_NE(s.find("\"dialogs\":[\"experiment\",\"timeControl\"]"), std::string::npos);
 }
 
 TEST(Program, ThrowTakesTheVelocityOfThePreviousMove) {
@@ -103,10 +103,12 @@ TEST(Program, PSwitchesTheBubblesWithoutTouchingTime) {
     EXPECT_EQ(JsonValue(run.states[2], "paused"), 1);
 }
 
-TEST(Program, EscWithNothingOpenEndsTheProgram) {
-    ProgramRun run = RunProgram("escape", "tick 1\nstate $STATE\nkey 27\ntick 5\nstate $STATE\n");
+// The experiment dialog is open at the start: the first Esc closes it, the second ends.
+TEST(Program, EscClosesTheDialogsFirstThenEndsTheProgram) {
+    ProgramRun run = RunProgram("escape", "tick 1\nkey 27\nstate $STATE\nkey 27\ntick 5\nstate $STATE\n");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.states.size(), 1u) << run.errors;
+    ASSERT_EQ(run.states.size(), 1u) << run.errors;
+    EXPECT_NE(run.states[0].find("\"dialogs\":[\"timeControl\"]"), std::string::npos) << run.states[0];
 }
 
 TEST(Program, RightButtonPullsTowardThePointer) {

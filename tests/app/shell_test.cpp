@@ -14,6 +14,7 @@
 #include "incline_handles.h"
 #include "scene_tools.h"
 #include "shell.h"
+#include "widget_hooks.h"
 #include "window_proc.h"
 #include "world.h"
 
@@ -35,6 +36,7 @@ protected:
     }
     void SetUp() override {
         Fault_Reset();
+        CloseDialogs();  // the scene alone
         ResetWorld(3);
         ReleaseInclineHandles();
     }
