@@ -26,13 +26,12 @@ void Put32(uint8_t* at, uint32_t value) {
     Put16(at + 2, value >> 16);
 }
 
-// The 14-byte file header and the 40-byte information header. The file-size field counts
-// 100 bytes of headers, as in every file this library has written; readers go by the
-// pixel offset.
+// The 14-byte file header and the 40-byte information header. The file-size field is the
+// true size: readers refuse a file that claims more bytes than it holds.
 void Headers(int width, int height, uint32_t rowBytes, uint8_t* file, uint8_t* info) {
     file[0] = 'B';
     file[1] = 'M';
-    Put32(file + 2, rowBytes * uint32_t(height) + 100);
+    Put32(file + 2, rowBytes * uint32_t(height) + 54);
     Put32(file + 6, 0);  // two reserved words
     Put32(file + 10, 54);
     Put32(info, 40);
