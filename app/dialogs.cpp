@@ -91,7 +91,8 @@ void ChooseMenuItem(int item) {
 }
 
 bool CloseDialogs() {
-    bool any = false;
+    bool any = experimentMenu.Visible;
+    experimentMenu.Visible = false;
     for (int i = 0; i < kMenuDialogs; ++i) {
         any = any || DialogOpen(i);
         CloseDialog(i);

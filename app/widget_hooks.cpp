@@ -7,6 +7,7 @@
 #include "dialogs.h"
 #include "display_dialog.h"
 #include "experiment_dialog.h"
+#include "main_menu.h"
 #include "pointer.h"
 #include "sheets.h"
 #include "text_dialogs.h"
@@ -21,6 +22,7 @@ void BuildWidgets() {
     BuildDisplayDialog();
     BuildTextDialogs();
     BuildTimeControl();
+    BuildMainMenu();
 }
 
 void FillDialogOverlays() {
@@ -32,6 +34,7 @@ void FillDialogOverlays() {
 
 void DrawLibraryStage() {
     DrawArrows();
+    DrawMainMenu();
     DrawOpenDialogs();
     DrawPointer();
 }
@@ -41,16 +44,24 @@ void DeleteWidgetBrushes() { DeleteDialogKitTools(); }
 void WidgetsOnMouseMove(int x, int y) {
     MovePointer(x, y);
     if (InformArrows(x, y, tf_MYS_POHYB)) overWidget = true;
+    if (mainMenu.INFORMUJ_SA(x, y, tf_MYS_POHYB)) overWidget = true;
+    if (InformExperimentMenu(x, y, tf_MYS_POHYB)) overWidget = true;
     if (InformOpenDialogs(x, y, tf_MYS_POHYB)) overWidget = true;
 }
 
 void WidgetsOnLeftPressBeforeBody(int x, int y) {
     cursorSprite.SF(POINTER_GRAB);
     InformArrows(x, y, tf_MYS_STLAC);
+    mainMenu.INFORMUJ_SA(x, y, tf_MYS_STLAC);
+    InformExperimentMenu(x, y, tf_MYS_STLAC);
     InformOpenDialogs(x, y, tf_MYS_STLAC);
 }
 
-void WidgetsOnLeftPressAfterBody(int, int) { RunPressedArrow(); }
+void WidgetsOnLeftPressAfterBody(int, int) {
+    RunMainMenuChoice();
+    RunPressedArrow();
+    RunExperimentChoice();
+}
 
 void WidgetsOnLeftRelease(int x, int y) {
     cursorSprite.SF(POINTER_HAND);

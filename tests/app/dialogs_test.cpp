@@ -2,7 +2,12 @@
 // opening and closing, dragging and the time control.
 #include <cmath>
 
+#include <algorithm>
+
 #include "background_mode.h"
+#include "experiment_dialog.h"
+#include "main_menu.h"
+#include "sheets.h"
 #include "pointer.h"
 #include "run_flags.h"
 #include "scene_tools.h"
@@ -344,6 +349,75 @@ TEST_F(Widgets, PointerShowsTheArrowOverWidgetsAndTheHandOnTheBody) {
     EXPECT_EQ(cursorSprite.x, 300);
     Release(300, 300);
     EXPECT_EQ(cursorSprite.phase, POINTER_HAND);
+}
+
+class Sounds : public Widgets {
+protected:
+    // Whether the sound started with the last event; lets it play out.
+    static bool Started(const tf_CDSO_Zvuk& sound) {
+        const bool playing = std::count(backend->playing.begin(), backend->playing.end(), sound.buffer) > 0;
+        backend->AdvanceMs(2000);
+        return playing;
+    }
+    static POINT Middle(int item) {
+        const RECT& r = experimentMenu.VOLBA(item)->Rect;
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+};
+
+TEST_F(Sounds, HoverSoundOncePerChooserItemEntered) {
+    ASSERT_NE(soundHover.buffer, nullptr);
+    ChooseMenuItem(DIALOG_EXPERIMENT + 1);
+    RenderFrame();
+    const POINT first = Middle(0), second = Middle(1);
+    Move(first.x, first.y);
+    EXPECT_TRUE(Started(soundHover));
+    Move(first.x + 10, first.y + 3);
+    EXPECT_FALSE(Started(soundHover));
+    Move(second.x, second.y);
+    EXPECT_TRUE(Started(soundHover));
+    Move(10, 300);  // off the chooser, and back onto the same item
+    EXPECT_FALSE(Started(soundHover));
+    Move(second.x, second.y);
+    EXPECT_TRUE(Started(soundHover));
+}
+
+TEST_F(Sounds, ChoosingAnExperimentClicksAndClosesTheChooser) {
+    ChooseMenuItem(DIALOG_EXPERIMENT + 1);
+    RenderFrame();
+    const POINT sixth = Middle(5);
+    Move(sixth.x, sixth.y);
+    Press(sixth.x, sixth.y);
+    EXPECT_TRUE(Started(soundClick));
+    Release(sixth.x, sixth.y);
+    EXPECT_EQ(experimentIndex, 5);
+    EXPECT_FALSE(DialogOpen(DIALOG_EXPERIMENT));
+    EXPECT_FALSE(experimentMenu.Visible);
+    Move(sixth.x, sixth.y);  // the hidden chooser hears nothing
+    Press(sixth.x, sixth.y);
+    Release(sixth.x, sixth.y);
+    EXPECT_EQ(experimentIndex, 5);
+}
+
+TEST_F(Sounds, ArrowClicksOnThePress) {
+    Move(nextExperimentButton.x + 18, nextExperimentButton.y + 18);
+    Press(nextExperimentButton.x + 18, nextExperimentButton.y + 18);
+    EXPECT_EQ(experimentIndex, 3);
+    EXPECT_TRUE(Started(soundClick));
+    Release(nextExperimentButton.x + 18, nextExperimentButton.y + 18);
+    EXPECT_FALSE(Started(soundClick));
+}
+
+// The menu bar's items open their dialogs on the press.
+TEST_F(Widgets, MenuBarItemsOpenTheirDialogs) {
+    RenderFrame();
+    for (int item = 0; item < kMenuDialogs; ++item) {
+        const RECT& r = mainMenu.VOLBA(item)->Rect;
+        Move(r.left + 20, r.top + 5);
+        Press(r.left + 20, r.top + 5);
+        EXPECT_TRUE(DialogOpen(item)) << item;
+        Release(r.left + 20, r.top + 5);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ const char* kNextArrow = "771 568";
 const char* kPrevArrow = "28 568";
 const char* kStopSwitch = "695 70";
 const char* kStepButton = "775 70";
+// Menu bar items: Experiment, Ovladac, Zobrazit, Info, Pomoc, Koniec.
+const char* kMenuControls = "208 16";
+const char* kMenuQuit = "618 16";
 
 std::string Press(const char* at) {
     return std::string("move ") + at + "\nldown " + at + "\nstate $STATE\nlup " + at + "\n";
@@ -64,6 +67,24 @@ TEST(ProgramWidgets, StepButtonPressedThreeTimesAdvancesThreeTicks) {
     const std::string& s = run.states.back();
     EXPECT_EQ(JsonValue(s, "paused"), 1);
     EXPECT_DOUBLE_EQ(JsonValue(s, "y"), 100 + 2.25 + 4.5 + 6.75);
+}
+
+TEST(ProgramWidgets, MenuBarOpensTheControlsAndTheirKnobChangesTheBody) {
+    ProgramRun run = RunProgram("menubar", "tick 1\n" + Press(kMenuControls) +
+                                               "move 130 117\nldown 130 117\nmove 300 117\nlup 300 117\n"
+                                               "tick 1\nstate $STATE\n");
+    ASSERT_EQ(run.states.size(), 2u) << run.errors;
+    EXPECT_NE(run.states[0].find("\"dialogs\":[\"controls\",\"timeControl\"]"), std::string::npos);
+    EXPECT_EQ(JsonValue(run.states[1], "mass"), 30);
+    EXPECT_EQ(JsonValue(run.states[1], "massSlider"), 30);
+    EXPECT_EQ(JsonValue(run.states[1], "gravityStrength"), 25);
+}
+
+TEST(ProgramWidgets, QuitDialogYesEndsTheProgram) {
+    ProgramRun run = RunProgram("quityes", "tick 1\n" + Press(kMenuQuit) + Press("361 291") + "tick 5\nstate $STATE\n");
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.states.size(), 2u) << run.errors;
+    EXPECT_NE(run.states[0].find("\"dialogs\":[\"quit\",\"timeControl\"]"), std::string::npos);
 }
 
 // The library's log is switched off before anything could write it: the program leaves no

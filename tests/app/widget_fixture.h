@@ -19,16 +19,13 @@ class Widgets : public ::testing::Test {
 protected:
     static inline HeadlessBackend* backend = nullptr;
 
+    // The program starts once in the process, as it does for real; every suite of these
+    // tests shares it.
     static void SetUpTestSuite() {
+        if (backend) return;
         backend = Platform_NewHeadlessBackendWith(true, true);
         Platform_SetBackend(backend);
         ASSERT_EQ(InitApp(GetModuleHandleA(nullptr), SW_SHOW), 1);
-    }
-    static void TearDownTestSuite() {
-        DestroyWindow(mainWindow);
-        Platform_SetBackend(nullptr);
-        delete backend;
-        backend = nullptr;
     }
     void SetUp() override {
         Fault_Reset();
