@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "angles.h"
 #include "body.h"
 #include "core/platform/gdi.h"
 #include "core/platform/utf8.h"
@@ -12,8 +13,6 @@
 #include "scene_tools.h"
 
 namespace {
-
-constexpr double kVertical = 1.57075;
 
 // The example line under "To je TELESO", by experiment.
 const char* const kBodyExamples[kExperimentCount] = {
@@ -77,16 +76,16 @@ POINT DrawBubble(HDC dc, int ax, int ay, int dx, int dy, int w, int h, const cha
 }
 
 void DrawDescriptions(HDC dc) {
-    if (experimentIndex == 4 || experimentIndex == 5) {
+    if (InclineExperiment()) {
         int xr = std::min(inclineLeft + 350, inclineRight - 30);
-        int yr = tf_SCREEN_H - (int)((xr - inclineLeft) * inclineTan) - 100;
+        int yr = floorY - SlopeHeight(xr);
         POINT t = DrawBubble(dc, xr, yr + 5, -30, -30, 215, 50, "To je NAKLONENÁ ROVINA");
         Text(dc, t.x, t.y + 15, "(svah kopca,strecha,doska...)");
     }
 
     POINT t = DrawBubble(dc, (int)body.x - 10, (int)body.y - 10, -60, -30, 240, 65, "To je TELESO");
-    Text(dc, t.x, t.y + (experimentIndex == 0 ? 25 : 15), kBodyExamples[experimentIndex]);
-    if (experimentIndex != 0) Text(dc, t.x, t.y + 32, "Na teleso pôsobia rôzne sily.");
+    Text(dc, t.x, t.y + (experimentIndex == EXPERIMENT_NO_GRAVITY ? 25 : 15), kBodyExamples[experimentIndex]);
+    if (experimentIndex != EXPERIMENT_NO_GRAVITY) Text(dc, t.x, t.y + 32, "Na teleso pôsobia rôzne sily.");
 
     for (int i = 0; i < FORCE_SLOTS; ++i) {
         if (!body.forceOn[i]) continue;
