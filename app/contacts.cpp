@@ -67,14 +67,16 @@ void BounceOnGround(CBody& b) {
 void BounceOffPlanet(CBody& b) {
     if (!NearPlanet(b, 0.9 * b.halfHeight + planetRadius)) return;
     const double cx = screenCentreX, cy = screenCentreY;
+    const int reach = planetRadius + b.halfHeight;
     double dx = b.x - cx, dy = b.y - cy;
     double distance = std::sqrt(dx * dx + dy * dy);
-    // Exactly at the centre there is no ray to push the body out along: it stays
-    // where it is until it is moved.
     if (distance > 0) {
-        double k = (planetRadius + b.halfHeight) / distance;
+        double k = reach / distance;
         b.x = cx + k * dx;
         b.y = cy + k * dy;
+    } else {
+        // Exactly at the centre there is no ray to push along: straight up.
+        b.y = cy - reach;
     }
     b.vy = -b.vy * kPlanetBounce;
     b.vx = -b.vx * kPlanetBounce;
