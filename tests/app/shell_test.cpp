@@ -151,11 +151,12 @@ TEST_F(Shell, BodyDraggedOntoThePlanetCentreIsNotLost) {
     ASSERT_EQ(body.grabbed, 1);
     Send(WM_MOUSEMOVE, 400, 260);
     Send(WM_MOUSEMOVE, 400, 300);
-    EXPECT_EQ(body.x, 400);
-    EXPECT_EQ(body.y, 300);
+    EXPECT_EQ(body.x, 400);  // on the circle straight above the centre
+    EXPECT_EQ(body.y, 225);
     Send(WM_LBUTTONUP, 400, 300);
     for (int i = 0; i < 20; ++i) FrameTick();
     EXPECT_TRUE(std::isfinite(body.x) && std::isfinite(body.y) && std::isfinite(body.vx) && std::isfinite(body.vy));
+    EXPECT_GE(std::hypot(body.x - 400, body.y - 300), 0.9 * 25 + 50);  // not inside the planet
     Send(WM_LBUTTONDOWN, (int)body.x, (int)body.y);  // and it can still be picked up
     EXPECT_EQ(body.grabbed, 1);
     Send(WM_LBUTTONUP, (int)body.x, (int)body.y);
