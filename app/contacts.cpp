@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "angles.h"
 #include "body.h"
 #include "contacts.h"
 #include "experiments.h"
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 constexpr double kPlanetBounce = 0.4;  // the bounce setting does not apply to the planet
 constexpr double kPendulumDamping = 0.995;
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "angles.h"
 #include "body.h"
 #include "core/platform/gdi.h"
 #include "experiments.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 constexpr double kVertical = 1.57075;
 constexpr double kArrowScale = 0.4;  // arrows are drawn at 0.4 of the force
 constexpr int kShortArrow = 20;      // components up to this get no head and no label
