@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/class_ids.h"
+#include "core/log.h"
 #include "core/platform/fault_injection.h"
 #include "core/platform/script.h"
 #include "sprites/surface.h"
@@ -41,6 +42,14 @@ protected:
         e.EVIDUJ(20, 15);
         e.EVIDUJ(60, 15);
         e.EVIDUJ(100, 15);
+    }
+    // Whether the element, put at (0, 0), draws its current phase onto `small`: a pixel
+    // inside it is not the background.
+    bool DrawsItsPhase(tf_CDAS* e, LPDIRECTDRAWSURFACE small) {
+        Fill(small, kBackground);
+        e->x = e->y = 0;
+        e->ZOBRAZ(small);
+        return PixelAt(small, 3, 3) != kBackground;
     }
     std::unique_ptr<tf_CDas_Surface> sheet;
 };
@@ -271,8 +280,82 @@ TEST_F(ActiveElement, LoadsASheetOfItsOwnAndDeletesIt) {
         EXPECT_EQ(sheet->width, 121);
         e.EVIDUJ_CS();
         EXPECT_EQ(Phase(e, 0).width, 8);
+        // Again under the name its sheet keeps.
+        tf_CDas_Surface* own = e.surface;
+        e.NAHRAJ_SURFACE(dd, e.surface->fileName);
+        EXPECT_EQ(e.surface, own);
+        ASSERT_NE(e.surface->surface, nullptr);
+        EXPECT_STREQ(e.surface->fileName, "own.bmp");
     }
     EXPECT_EQ(LogLinesWith("TF_DAS_w(965) :     delete Das_Surface [loader]"), 1);
+}
+
+TEST_F(ActiveElement, TakingOverAnOwnedSheetSharesItsOwnership) {
+    LPDIRECTDRAWSURFACE picture = NewSurface(dd, 8, 6);
+    FillRaw(picture, 0, 0, 8, 6, Raw(RGB(0, 0, 255)));
+    ASSERT_TRUE(Platform_WriteBmp565("own.bmp", picture->pixels.data(), picture->pitch, 8, 6));
+    picture->Release();
+    tf_LOG_SetONOFF(0);  // thousands of loads: no trace lines
+    LPDIRECTDRAWSURFACE small = NewSurface(dd, 40, 30);
+
+    // Every sequence of three take-overs among two elements with sheets of their own and
+    // one on the test's sheet, then destruction in both orders: every element still alive
+    // draws after each step and no sheet is left behind (checked by the sanitizer build).
+    const int kElements = 3, kSteps = 3, kMoves = kElements * kElements;
+    int sequences = 1;
+    for (int i = 0; i < kSteps; i++) sequences *= kMoves;
+    for (int sequence = 0; sequence < sequences; sequence++)
+        for (bool forward : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "sequence " << sequence << (forward ? " forward" : " backward"));
+            tf_CDAS* elements[kElements] = {new tf_CDAS(), new tf_CDAS(), new tf_CDAS()};
+            for (int i : {0, 2}) {
+                elements[i]->NAHRAJ_SURFACE(dd, "own.bmp");
+                elements[i]->EVIDUJ_CS();
+            }
+            Build(*elements[1]);
+            for (int step = 0, code = sequence; step < kSteps; step++, code /= kMoves)
+                elements[code % kMoves / kElements]->EVID_PREBER(elements[code % kElements]);
+            for (int gone = 0; gone <= kElements; gone++) {
+                for (tf_CDAS* e : elements)
+                    if (e && !DrawsItsPhase(e, small)) FAIL() << "a live element lost its sheet";
+                if (gone == kElements) break;
+                int next = forward ? gone : kElements - 1 - gone;
+                delete elements[next];
+                elements[next] = nullptr;
+            }
+        }
+    small->Release();
+
+    // A taker that reloads gets a sheet of its own and leaves the shared one alone.
+    tf_CDAS owner, taker;
+    owner.NAHRAJ_SURFACE(dd, "own.bmp");
+    taker.EVID_PREBER(&owner);
+    EXPECT_TRUE(taker.owns_surface);
+    taker.NAHRAJ_SURFACE(dd, owner.surface->fileName);
+    EXPECT_NE(taker.surface, owner.surface);
+    EXPECT_EQ(owner.surface->coOwners, 0);
+    EXPECT_NE(sheet->surface, nullptr);
+}
+
+TEST_F(ActiveElement, PhaseRecordsTheListCannotTakeAreFreed) {
+    tf_CDAS source;
+    Build(source);
+    tf_CDAS e;
+    e.surface = sheet.get();
+    for (int i = 0; i < 3; i++) {
+        Fault_Inject(FAULT_ARRAYGROW, 3, E_OUTOFMEMORY);
+        if (i == 0) e.EVIDUJ(20, 15);
+        if (i == 1) e.EVIDUJ_CS();
+        if (i == 2) e.EVID_PREBER(&source);
+        EXPECT_EQ(e.phases.count, 0) << i;
+    }
+    Fault_Reset();
+    e.EVIDUJ(20, 15);
+    EXPECT_EQ(e.phases.count, 1);
+    // Nothing to report, and nothing changes.
+    e.report_faz();
+    EXPECT_EQ(e.phases.count, 1);
+    EXPECT_EQ(e.phase, 0);
 }
 
 TEST_F(ActiveElement, SiblingClassRegistersTheWholeSheetOnlyWithOne) {
