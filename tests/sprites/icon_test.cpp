@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "sprite_fixtures.h"
 #include "sprites/icon.h"
+#include "support/take_over_sequences.h"
 
 namespace {
 
@@ -215,35 +216,20 @@ TEST_F(Icon, TakeOverOfAnOwnedSheetSharesItsOwnership) {
     EXPECT_TRUE(DrawsItsPicture(&taker, back));
 }
 
-// Every sequence of three take-overs among two icons that own their sheets and one that
-// refers to the test's sheet, then destruction in both orders: each icon still alive draws
-// its picture after every step, and no sheet is left behind (the sanitizer build checks
-// both).
+// Take-overs among two icons that own their sheets and one that refers to the test's sheet.
 TEST_F(Icon, NoSequenceOfTakeOversLeavesADeletedOrALostSheet) {
     tf_LOG_SetONOFF(0);  // thousands of loads: no trace lines, and a small bitmap
     WriteFile("tiny.bmp", MakeBmp24(16, 16, [](int x, int y) {
                   return x % 15 == 0 || y % 15 == 0 ? kBorder : x == 1 && y == 1 ? kKey : kBody;
               }));
     LPDIRECTDRAWSURFACE small = NewSurface(dd, 120, 40);
-    const int kIcons = 3, kSteps = 3, kMoves = kIcons * kIcons;
-    int sequences = 1;
-    for (int i = 0; i < kSteps; i++) sequences *= kMoves;
-    for (int sequence = 0; sequence < sequences; sequence++)
-        for (bool forward : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "sequence " << sequence << (forward ? " forward" : " backward"));
-            tf_CIcon* icons[kIcons] = {new tf_CIcon("tiny.bmp"), new tf_CIcon(&sheet, 30, 20),
-                                       new tf_CIcon("tiny.bmp")};
-            for (int step = 0, code = sequence; step < kSteps; step++, code /= kMoves)
-                icons[code % kMoves / kIcons]->EVIDUJ_PREBER(icons[code % kIcons]);
-            for (int gone = 0; gone <= kIcons; gone++) {
-                for (tf_CIcon* icon : icons)
-                    if (icon && !DrawsItsPicture(icon, small)) FAIL() << "a live icon lost its picture";
-                if (gone == kIcons) break;
-                int next = forward ? gone : kIcons - 1 - gone;
-                delete icons[next];
-                icons[next] = nullptr;
-            }
-        }
+    ExpectEveryTakeOverSequenceSafe<tf_CIcon>(
+        [&] {
+            return std::array<tf_CIcon*, 3>{new tf_CIcon("tiny.bmp"), new tf_CIcon(&sheet, 30, 20),
+                                            new tf_CIcon("tiny.bmp")};
+        },
+        [](tf_CIcon* taker, tf_CIcon* giver) { taker->EVIDUJ_PREBER(giver); },
+        [&](tf_CIcon* icon) { return DrawsItsPicture(icon, small); });
     small->Release();
     EXPECT_NE(sheet.surface, nullptr);
 }

@@ -7,6 +7,7 @@
 #include "core/platform/fault_injection.h"
 #include "core/platform/script.h"
 #include "sprites/surface.h"
+#include "support/take_over_sequences.h"
 #include "widget_fixtures.h"
 #include "widgets/active_element.h"
 #include "widgets/button.h"
@@ -298,32 +299,19 @@ TEST_F(ActiveElement, TakingOverAnOwnedSheetSharesItsOwnership) {
     tf_LOG_SetONOFF(0);  // thousands of loads: no trace lines
     LPDIRECTDRAWSURFACE small = NewSurface(dd, 40, 30);
 
-    // Every sequence of three take-overs among two elements with sheets of their own and
-    // one on the test's sheet, then destruction in both orders: every element still alive
-    // draws after each step and no sheet is left behind (checked by the sanitizer build).
-    const int kElements = 3, kSteps = 3, kMoves = kElements * kElements;
-    int sequences = 1;
-    for (int i = 0; i < kSteps; i++) sequences *= kMoves;
-    for (int sequence = 0; sequence < sequences; sequence++)
-        for (bool forward : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "sequence " << sequence << (forward ? " forward" : " backward"));
-            tf_CDAS* elements[kElements] = {new tf_CDAS(), new tf_CDAS(), new tf_CDAS()};
+    // Take-overs among two elements with sheets of their own and one on the test's sheet.
+    ExpectEveryTakeOverSequenceSafe<tf_CDAS>(
+        [&] {
+            std::array<tf_CDAS*, 3> elements = {new tf_CDAS(), new tf_CDAS(), new tf_CDAS()};
             for (int i : {0, 2}) {
                 elements[i]->NAHRAJ_SURFACE(dd, "own.bmp");
                 elements[i]->EVIDUJ_CS();
             }
             Build(*elements[1]);
-            for (int step = 0, code = sequence; step < kSteps; step++, code /= kMoves)
-                elements[code % kMoves / kElements]->EVID_PREBER(elements[code % kElements]);
-            for (int gone = 0; gone <= kElements; gone++) {
-                for (tf_CDAS* e : elements)
-                    if (e && !DrawsItsPhase(e, small)) FAIL() << "a live element lost its sheet";
-                if (gone == kElements) break;
-                int next = forward ? gone : kElements - 1 - gone;
-                delete elements[next];
-                elements[next] = nullptr;
-            }
-        }
+            return elements;
+        },
+        [](tf_CDAS* taker, tf_CDAS* giver) { taker->EVID_PREBER(giver); },
+        [&](tf_CDAS* e) { return DrawsItsPhase(e, small); });
     small->Release();
 
     // A taker that reloads gets a sheet of its own and leaves the shared one alone.
