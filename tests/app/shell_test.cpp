@@ -142,6 +142,26 @@ TEST_F(Shell, DraggedBodyFollowsTheContacts) {
     Send(WM_LBUTTONUP, pivotX, pivotY);
 }
 
+// A pointer captured beyond the window's left or top edge reports negative positions.
+TEST_F(Shell, PointerLeftOfOrAboveTheWindowDragsToThatSide) {
+    Place(200, 300);
+    Send(WM_LBUTTONDOWN, 200, 300);
+    ASSERT_EQ(body.grabbed, 1);
+    Send(WM_MOUSEMOVE, -40, -30);
+    EXPECT_EQ(body.x, body.halfWidth);  // the top left corner of the screen
+    EXPECT_EQ(body.y, body.halfHeight);
+    Send(WM_LBUTTONUP, -40, -30);
+
+    ResetWorld(5);
+    Place(750, 475);
+    Send(WM_MOUSEMOVE, 400, 480);  // inside the incline block
+    ASSERT_TRUE(inclineHandles.moveHover);
+    Send(WM_LBUTTONDOWN, 400, 480);
+    Send(WM_MOUSEMOVE, -200, 480);
+    EXPECT_EQ(inclineLeft, 0);
+    Send(WM_LBUTTONUP, -200, 480);
+}
+
 TEST_F(Shell, BodyDraggedOntoThePlanetCentreIsNotLost) {
     ResetWorld(2);
     Place(400, 200);
