@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "core/globals.h"
 #include "core/log.h"
@@ -51,6 +52,18 @@ void Popup(tf_CDUI* popup, int items) {
     }
 }
 
+// Lays the menu out and moves the pointer onto (x, y) of it.
+void Hover(tf_CDUI* menu, int x, int y) {
+    menu->RESET_GEOMETRIE();
+    menu->INFORMUJ_SA(x, y, tf_MYS_POHYB);
+}
+
+// Each iteration draws the menus in order, as one frame would.
+void Frames(benchmark::State& state, IDirectDrawSurface* back, std::initializer_list<tf_CDUI*> menus) {
+    for (auto _ : state)
+        for (tf_CDUI* menu : menus) menu->ZOBRAZ(back);
+}
+
 // Record menu of 40 records, 25 rows shown, scrolled so that both edge rows are cut; the
 // rows are rebuilt every frame, as while the scroll bar is dragged.
 void BM_RecordMenu40Records(benchmark::State& state) {
@@ -81,14 +94,9 @@ void BM_MenuBarWithOpenPopup(benchmark::State& state) {
     Popup(&popup, 6);
     popup.Visible = false;
     bar.Eviduj_Master_Detail_popup(1, &popup);
-    bar.ZOBRAZ(stage.back);
-    bar.INFORMUJ_SA(40, 15, tf_MYS_POHYB);
-    popup.RESET_GEOMETRIE();
-    popup.INFORMUJ_SA(popup.x + 50, popup.y + 40, tf_MYS_POHYB);
-    for (auto _ : state) {
-        bar.ZOBRAZ(stage.back);
-        popup.ZOBRAZ(stage.back);
-    }
+    Hover(&bar, 40, 15);
+    Hover(&popup, popup.x + 50, popup.y + 40);
+    Frames(state, stage.back, {&bar, &popup});
 }
 BENCHMARK(BM_MenuBarWithOpenPopup);
 
@@ -110,12 +118,8 @@ void BM_ProgramMenus(benchmark::State& state) {
     chooser.TextPadding = chooser.IconPadding = 5;
     for (int i = 1; i <= 9; i++) chooser.PRIDAJ(i, "Naklonená rovina s telesom", &icon);
     chooser.CHOD_NA_CENTER(400, 300);
-    chooser.RESET_GEOMETRIE();
-    chooser.INFORMUJ_SA(400, chooser.FrameRect.top + 20, tf_MYS_POHYB);
-    for (auto _ : state) {
-        bar.ZOBRAZ(stage.back);
-        chooser.ZOBRAZ(stage.back);
-    }
+    Hover(&chooser, 400, 300);
+    Frames(state, stage.back, {&bar, &chooser});
 }
 BENCHMARK(BM_ProgramMenus);
 
@@ -130,11 +134,9 @@ void BM_MouseEventThroughMasterAndTwoPopups(benchmark::State& state) {
     first.Visible = second.Visible = false;
     bar.Eviduj_Master_Detail_popup(1, &first);
     first.Eviduj_Master_Detail_popup(30, &second);
-    bar.ZOBRAZ(stage.back);
-    bar.INFORMUJ_SA(40, 15, tf_MYS_POHYB);
-    first.RESET_GEOMETRIE();
+    Hover(&bar, 40, 15);
     const int x = first.x + 50, y = first.y + 3 + 2 * 23 + 10;
-    first.INFORMUJ_SA(x, y, tf_MYS_POHYB);
+    Hover(&first, x, y);
     second.RESET_GEOMETRIE();
     int dx = 0, value = 0;
     for (auto _ : state) {
