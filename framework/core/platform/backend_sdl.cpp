@@ -54,6 +54,9 @@ struct ChangedBand {
 const int kBandGap = 8;
 const size_t kMostBands = 8;
 
+// A loop that never waits still sees input this often.
+const int64_t kPumpEveryMs = 10;
+
 struct SdlBackend : Backend {
     bool videoReady = false;
     SDL_Window* window = nullptr;
@@ -72,7 +75,7 @@ struct SdlBackend : Backend {
     std::vector<uint16_t> shownFrame;  // the picture on screen, to show only what differs from it
     std::vector<ChangedBand> changed;
     std::deque<PlatformEvent> pending;
-    uint64_t lastPump = UINT64_MAX;
+    int64_t lastPump = INT64_MIN / 2;  // when the X server was last asked for input
     SDL_AudioDeviceID audio = 0;
     SDL_AudioSpec audioSpec = {};
     std::vector<IDirectSoundBuffer*> playing;
@@ -104,11 +107,17 @@ struct SdlBackend : Backend {
         SDL_Rect place = {(int)SDL_WINDOWPOS_CENTERED, (int)SDL_WINDOWPOS_CENTERED, w, h};
         Uint32 flags = 0;
         if (fullScreen) {
-            // Made desktop-sized at the display's corner as well, so that the picture
-            // fills the screen even where no window manager carries out the full-screen
-            // request (a bare X server).
-            flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+            // Borderless and desktop-sized at the display's corner: the picture fills the
+            // screen even where no window manager carries out a full-screen request.
+            flags = SDL_WINDOW_BORDERLESS;
             SDL_GetDisplayBounds(0, &place);
+            // The window manager is asked for the full screen only where a desktop keeps
+            // panels out of the usable area: where there is none to answer, SDL waits
+            // 100 ms for an answer at the start and again at the end.
+            SDL_Rect usable;
+            if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.x != place.x || usable.y != place.y ||
+                usable.w != place.w || usable.h != place.h)
+                flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
         window = SDL_CreateWindow("Vexa", place.x, place.y, place.w, place.h, flags);
         width = w;
@@ -286,9 +295,9 @@ struct SdlBackend : Backend {
 
     bool PollEvent(PlatformEvent* event) override {
         // The queue is asked several times per message; asking the X server each time
-        // costs more than everything else the loop does.
-        uint64_t now = NowMs();
-        if (videoReady && now != lastPump) {
+        // costs more than everything else the loop does. Every wait asks it too.
+        int64_t now = (int64_t)NowMs();
+        if (videoReady && now - lastPump >= kPumpEveryMs) {
             SDL_PumpEvents();
             lastPump = now;
         }
@@ -309,6 +318,7 @@ struct SdlBackend : Backend {
         }
         SDL_Event e;
         int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
+        lastPump = (int64_t)NowMs();
         if (got) Translate(e);
     }
 
