@@ -7,6 +7,8 @@
 // surface is a shared-memory image, so no OpenGL context is made (on a machine without a
 // graphics driver it would be emulated on the processor, and cost more than everything else).
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -60,6 +62,7 @@ const int64_t kPumpEveryMs = 10;
 struct SdlBackend : Backend {
     bool videoReady = false;
     SDL_Window* window = nullptr;
+    int xConnection = -1;  // the X server connection's descriptor, to wait on
     SDL_Surface* surface = nullptr;  // the window's, as last prepared for
     int surfaceW = 0, surfaceH = 0;
     // Where the window's surface is not 32-bit 0x00RRGGBB, the scaled picture is made here
@@ -127,6 +130,10 @@ struct SdlBackend : Backend {
             CloseDisplay();
             return false;
         }
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+            xConnection = ConnectionNumber(info.info.x11.display);
         // The program draws its own pointer.
         SDL_ShowCursor(SDL_DISABLE);
         return true;
@@ -138,6 +145,7 @@ struct SdlBackend : Backend {
         staging = nullptr;
         window = nullptr;
         surface = nullptr;
+        xConnection = -1;
         framePresented = false;
         shownFrame.clear();
     }
@@ -316,10 +324,22 @@ struct SdlBackend : Backend {
             SDL_Delay(timeoutMs < 0 ? 100 : (Uint32)timeoutMs);
             return;
         }
-        SDL_Event e;
-        int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
+        // On X11 the wait is one poll of the server's connection: SDL's own wait asks the
+        // server a dozen times per call, which is most of what a program at rest costs.
+        if (xConnection < 0) {
+            SDL_Event e;
+            int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
+            lastPump = (int64_t)NowMs();
+            if (got) Translate(e);
+            return;
+        }
+        // What the connection has already read is taken first: the poll sees only the new.
+        SDL_PumpEvents();
         lastPump = (int64_t)NowMs();
-        if (got) Translate(e);
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+        struct pollfd wait = {xConnection, POLLIN, 0};
+        if (poll(&wait, 1, timeoutMs) > 0) SDL_PumpEvents();
+        lastPump = (int64_t)NowMs();  // a quiet connection has nothing to take either
     }
 
     uint64_t NowMs() override {
