@@ -50,15 +50,6 @@ TEST(SharpScale, EveryPictureEdgeIsAtMostOneScreenPixelWide) {
     }
 }
 
-TEST(SharpScale, ConvertsFiveSixFiveToFullRange) {
-    EXPECT_EQ(Rgb565To888(0x0000), 0x000000u);
-    EXPECT_EQ(Rgb565To888(0xFFFF), 0xFFFFFFu);
-    EXPECT_EQ(Rgb565To888(0xF800), 0xFF0000u);
-    EXPECT_EQ(Rgb565To888(0x07E0), 0x00FF00u);
-    EXPECT_EQ(Rgb565To888(0x001F), 0x0000FFu);
-    EXPECT_EQ(Rgb565To888(0x8410), 0x848284u);
-}
-
 // A picture of one-pixel lines in both directions over a few colours.
 std::vector<uint16_t> Lines(int w, int h) {
     std::vector<uint16_t> picture((size_t)w * h);

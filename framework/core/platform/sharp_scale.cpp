@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "direct_draw.h"
+
 namespace {
+
+inline uint32_t Xrgb(uint16_t p) {
+    return XrgbFromColorref(ColorrefFromRgb565(p));
+}
 
 // a and b mixed, b by w / 256; red and blue share one multiply, green takes another.
 inline uint32_t Blend(uint32_t a, uint32_t b, uint32_t w) {
@@ -71,8 +77,8 @@ void SharpScale::Draw(const uint16_t* picture, int picturePitch, uint32_t* scree
         bandRow[row & 1] = row;
         const uint16_t* from = (const uint16_t*)((const uint8_t*)picture + (size_t)row * picturePitch);
         for (int x = x0; x < x1; x++) {
-            uint32_t a = Rgb565To888(from[first[x]]);
-            out[x] = weight[x] ? Blend(a, Rgb565To888(from[first[x] + 1]), weight[x]) : a;
+            uint32_t a = Xrgb(from[first[x]]);
+            out[x] = weight[x] ? Blend(a, Xrgb(from[first[x] + 1]), weight[x]) : a;
         }
         return out;
     };

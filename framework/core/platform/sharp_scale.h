@@ -31,9 +31,3 @@ struct SharpScale {
     void Draw(const uint16_t* picture, int picturePitch, uint32_t* screen, int screenPitch, int x0, int y0, int x1,
               int y1);
 };
-
-// 5-6-5 to 0x00RRGGBB, the low bits filled from the high ones so that white stays white.
-inline uint32_t Rgb565To888(uint32_t p) {
-    uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-    return (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
-}
