@@ -28,7 +28,7 @@ TEST(Program, StartsInExperimentThreeWithTheBodyOnTheGround) {
     EXPECT_EQ(support.fy, -200);
     EXPECT_FALSE(friction.on);
     EXPECT_EQ(JsonValue(s, "sumY"), 0);
-    EXPECT_NE(s.find("\"dialogs\":[]"), std::string::npos);
+    EXPECT_NE(s.find("\"dialogs\":[\"experiment\",\"timeControl\"]"), std::string::npos);
 }
 
 TEST(Program, ThrowTakesTheVelocityOfThePreviousMove) {
@@ -103,12 +103,16 @@ TEST(Program, PSwitchesTheBubblesWithoutTouchingTime) {
     EXPECT_EQ(JsonValue(run.states[2], "paused"), 1);
 }
 
-TEST(Program, EscOrF12WithNothingOpenEndsTheProgram) {
+// The experiment dialog is open at the start: the first Esc or F12 closes it (the time control
+// stays), the second ends the program.
+TEST(Program, EscOrF12ClosesTheDialogsFirstThenEndsTheProgram) {
     for (const char* key : {"27", "123"}) {
-        ProgramRun run = RunProgram(std::string("end") + key,
-                                    std::string("tick 1\nstate $STATE\nkey ") + key + "\ntick 5\nstate $STATE\n");
+        ProgramRun run = RunProgram(std::string("end") + key, std::string("tick 1\nkey ") + key +
+                                                                  "\nstate $STATE\nkey " + key +
+                                                                  "\ntick 5\nstate $STATE\n");
         EXPECT_EQ(run.exitCode, 0) << key;
-        EXPECT_EQ(run.states.size(), 1u) << key << ": " << run.errors;
+        ASSERT_EQ(run.states.size(), 1u) << key << ": " << run.errors;
+        EXPECT_NE(run.states[0].find("\"dialogs\":[\"timeControl\"]"), std::string::npos) << run.states[0];
     }
 }
 

@@ -15,6 +15,7 @@
 #include "incline_handles.h"
 #include "scene_tools.h"
 #include "shell.h"
+#include "widget_hooks.h"
 #include "window_proc.h"
 #include "world.h"
 
@@ -36,6 +37,7 @@ protected:
     }
     void SetUp() override {
         Fault_Reset();
+        CloseDialogs();  // the scene alone
         ResetWorld(3);
         ReleaseInclineHandles();
     }
