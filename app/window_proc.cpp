@@ -93,7 +93,7 @@ void OnLeftButtonUp(int x, int y) {
 }  // namespace
 
 LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const int x = LOWORD(lParam), y = HIWORD(lParam);
+    const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
     switch (message) {
         case WM_ACTIVATEAPP:
             appActive = (int)wParam;

@@ -1,6 +1,8 @@
 // Arrows, the tilted body, the title and "STOP", and the bubbles, checked on the pixels.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
 #include <string>
 
 #include "bubbles.h"
@@ -135,7 +137,7 @@ TEST_F(Drawing, BubbleWidensToItsTextAndFlipsAtTheEdges) {
         {400, 300, -60, -30, 240, 65, "To je TELESO", {110, 213}},   // to the upper left
         {50, 290, -60, -30, 240, 65, "To je TELESO", {120, 203}},    // flipped right at the left edge
         {400, 20, 20, -40, 100, 28, "Externá sila", {430, 68}},      // flipped down at the top
-        {400, 300, 20, -40, 100, 28, std::string(40, 'x'), {430, 240}},  // 40 characters: 300 wide
+        {400, 300, 20, -40, 100, 28, std::string(40, 'i'), {430, 240}},  // 40 characters: 300 wide
     };
     for (const Case& c : cases) {
         s.Clear(0);
@@ -146,6 +148,62 @@ TEST_F(Drawing, BubbleWidensToItsTextAndFlipsAtTheEdges) {
     // The widened bubble: white 290 pixels from its left side, black shadow past its 300.
     EXPECT_TRUE(s.Is(420 + 290, 232 + 20, kWhite));
     EXPECT_FALSE(s.Is(420 + 305, 232 + 20, kWhite));
+
+    // 40 wide letters measure more than 7 pixels each: the bubble follows the font.
+    s.Clear(0);
+    DrawBubble(s.dc, 400, 300, 20, -40, 100, 28, std::string(40, 'W').c_str());
+    EXPECT_TRUE(s.Is(420 + 400, 232 + 20, kWhite));
+}
+
+// The line written at (x, y) has ink where its measured box is, and its bubble is white
+// past the box's end and below it.
+void ExpectLineInside(const TestSurface& s, const char* text, int x, int y, std::set<std::string>* measured) {
+    measured->insert(text);
+    SIZE size = {0, 0};
+    SelectObject(s.dc, GetStockObject(SYSTEM_FONT));
+    ASSERT_TRUE(GetTextExtentPoint32A(s.dc, text, (int)std::strlen(text), &size)) << text;
+    ASSERT_GT(size.cx, 0) << text;
+    EXPECT_GT(s.Count(x, y, x + size.cx, y + size.cy, 0x000000), 0) << "no ink where measured: " << text;
+    // Six pixels past the measured end the bubble is still white, over the line's height.
+    for (int row = y + 1; row < y + size.cy - 1; ++row)
+        ASSERT_TRUE(s.Is(x + size.cx + 6, row, kWhite)) << text << " at row " << row - y;
+    ASSERT_TRUE(s.Is(x - 4, y + size.cy, kWhite)) << "below the bubble: " << text;
+}
+
+// Every line of every bubble of the nine experiments, measured in the font it is written
+// with, ends inside its bubble.
+TEST_F(Drawing, EveryBubbleLineStaysInsideItsBubble) {
+    struct Start {
+        double x, y, vx;
+    } starts[kExperimentCount] = {
+        {300, 300, 0}, {400, 225, 0}, {300, floorY - 25, 10}, {300, floorY - 25, 10}, {400, 100, 0},
+        {400, 100, 0}, {400, 420, 10}, {400, 400, 0},          {300, 300, 0},
+    };
+    std::set<std::string> measured;
+    for (int n = 1; n <= kExperimentCount; ++n) {
+        ResetWorld(n);
+        Place(starts[n - 1].x, starts[n - 1].y, starts[n - 1].vx, 0);
+        body.ComputeForces();  // the liquid's drag and buoyancy need last tick's state
+        externalForceOn = 1;
+        mousePos = {(int)body.x + 200, (int)body.y - 150};
+        body.ComputeForces();
+        externalForceOn = 0;
+        for (const DescriptionBubble& b : DescriptionBubbles(s.dc)) {
+            s.Clear(Rgb565FromColorref(0x405060));
+            POINT t = DrawDescriptionBubble(s.dc, b);
+            ExpectLineInside(s, b.text, t.x, t.y - 2, &measured);
+            for (const DescriptionBubble::Line& line : b.lines)
+                if (line.text) ExpectLineInside(s, line.text, t.x, t.y + line.dy, &measured);
+        }
+    }
+    // Each text of the descriptions was among them.
+    std::set<std::string> texts = {"To je TELESO", "Na teleso pôsobia rôzne sily.", "To je NAKLONENÁ ROVINA",
+                                   "(svah kopca,strecha,doska...)", "(objekt v beztiažovom stave)",
+                                   "(satelit,družica,planéta,mesiac...)", "(kameň,drevo,kniha,balík,krabica...)",
+                                   "(vozík,auto,vagón...)", "(vozík,auto,vagón,sánky,lyžiar...)",
+                                   "(drevo,loď,čln,ľad...)", "(pružinové kyvadlo)", "(závesné kyvadlo)"};
+    for (const std::string& name : forceNames) texts.insert(name);
+    for (const std::string& text : texts) EXPECT_EQ(measured.count(text), 1u) << "not measured: " << text;
 }
 
 TEST_F(Drawing, BodyBubbleNearTheLeftEdgeShowsOnTheRight) {

@@ -245,16 +245,21 @@ TEST(Planet, PushesOutAlongTheRayAndBouncesWithFixedFactor) {
     EXPECT_EQ(body.vy, 10);
 }
 
-TEST(Planet, BodyExactlyAtTheCentreStaysFinite) {
+// With no ray to push along, a body at the very centre goes onto the circle straight above.
+TEST(Planet, BodyExactlyAtTheCentreGoesStraightUp) {
     ResetWorld(2);
     Place(400, 300, 6, -8);
     body.Constrain();
     EXPECT_EQ(body.x, 400);
-    EXPECT_EQ(body.y, 300);
-    EXPECT_TRUE(Finite());
+    EXPECT_EQ(body.y, 225);  // 50 + 25 above the centre
+    EXPECT_DOUBLE_EQ(body.vx, -2.4);
+    EXPECT_DOUBLE_EQ(body.vy, 3.2);
+
+    Place(400, 300);  // at rest it does not stay inside the planet
     body.ComputeForces();
     for (int i = 0; i < 50; ++i) Tick();
     EXPECT_TRUE(Finite());
+    EXPECT_GE(std::hypot(body.x - 400, body.y - 300), 0.9 * 25 + 50);
 }
 
 TEST(Incline, GeometryAtStart) {

@@ -144,6 +144,26 @@ TEST_F(Shell, DraggedBodyFollowsTheContacts) {
     Send(WM_LBUTTONUP, pivotX, pivotY);
 }
 
+// A pointer captured beyond the window's left or top edge reports negative positions.
+TEST_F(Shell, PointerLeftOfOrAboveTheWindowDragsToThatSide) {
+    Place(200, 300);
+    Send(WM_LBUTTONDOWN, 200, 300);
+    ASSERT_EQ(body.grabbed, 1);
+    Send(WM_MOUSEMOVE, -40, -30);
+    EXPECT_EQ(body.x, body.halfWidth);  // the top left corner of the screen
+    EXPECT_EQ(body.y, body.halfHeight);
+    Send(WM_LBUTTONUP, -40, -30);
+
+    ResetWorld(5);
+    Place(750, 475);
+    Send(WM_MOUSEMOVE, 400, 480);  // inside the incline block
+    ASSERT_TRUE(inclineHandles.moveHover);
+    Send(WM_LBUTTONDOWN, 400, 480);
+    Send(WM_MOUSEMOVE, -200, 480);
+    EXPECT_EQ(inclineLeft, 0);
+    Send(WM_LBUTTONUP, -200, 480);
+}
+
 TEST_F(Shell, BodyDraggedOntoThePlanetCentreIsNotLost) {
     ResetWorld(2);
     Place(400, 200);
@@ -151,11 +171,12 @@ TEST_F(Shell, BodyDraggedOntoThePlanetCentreIsNotLost) {
     ASSERT_EQ(body.grabbed, 1);
     Send(WM_MOUSEMOVE, 400, 260);
     Send(WM_MOUSEMOVE, 400, 300);
-    EXPECT_EQ(body.x, 400);
-    EXPECT_EQ(body.y, 300);
+    EXPECT_EQ(body.x, 400);  // on the circle straight above the centre
+    EXPECT_EQ(body.y, 225);
     Send(WM_LBUTTONUP, 400, 300);
     for (int i = 0; i < 20; ++i) FrameTick();
     EXPECT_TRUE(std::isfinite(body.x) && std::isfinite(body.y) && std::isfinite(body.vx) && std::isfinite(body.vy));
+    EXPECT_GE(std::hypot(body.x - 400, body.y - 300), 0.9 * 25 + 50);  // not inside the planet
     Send(WM_LBUTTONDOWN, (int)body.x, (int)body.y);  // and it can still be picked up
     EXPECT_EQ(body.grabbed, 1);
     Send(WM_LBUTTONUP, (int)body.x, (int)body.y);

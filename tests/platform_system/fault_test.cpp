@@ -68,6 +68,7 @@ TEST_F(FaultTest, MalformedEnvironmentListsAreRefused) {
         testing::internal::CaptureStderr();
         EXPECT_FALSE(Fault_LoadFromEnvironment()) << text;
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find("VEXA_FAULTS: cannot read"), std::string::npos) << text;
+        EXPECT_NE(err.find("faults: cannot read \""), std::string::npos) << text;
+        EXPECT_NE(err.find("\" in VEXA_FAULTS; expected"), std::string::npos) << text;
     }
 }

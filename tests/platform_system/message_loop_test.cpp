@@ -71,6 +71,17 @@ TEST_F(SystemTest, PostedMessagesComeBeforeEarlierInputAndQuitBeforeInput) {
     EXPECT_EQ(msg.message, WM_KEYDOWN);
 }
 
+TEST_F(SystemTest, MousePositionsLeftOfOrAboveTheWindowAreNegative) {
+    MakeWindow();
+    backend->input.push_back({WM_MOUSEMOVE, 0, MAKELPARAM(-3, -40)});
+    MSG msg;
+    ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+    EXPECT_EQ(GET_X_LPARAM(msg.lParam), -3);
+    EXPECT_EQ(GET_Y_LPARAM(msg.lParam), -40);
+    EXPECT_EQ(msg.pt.x, -3);
+    EXPECT_EQ(msg.pt.y, -40);
+}
+
 TEST_F(SystemTest, PeekWithoutRemovingLeavesTheMessage) {
     HWND window = MakeWindow();
     PostMessageA(window, 0x400, 9, 0);

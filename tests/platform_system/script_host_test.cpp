@@ -56,6 +56,17 @@ TEST(ScriptHost, ABadScriptStopsTheRunBeforeAnythingRuns) {
     EXPECT_EQ(ReadAll("bad_state.jsonl"), "");  // not even the good lines before it ran
     EXPECT_EQ(RunHost("VEXA_SCRIPT=missing.txt", &err), 2);
     EXPECT_NE(err.find("missing.txt: cannot read the script"), std::string::npos) << err;
+    EXPECT_EQ(RunHost("VEXA_SCRIPT=.", &err), 2);
+    EXPECT_EQ(err, "script: .: cannot read the script: it is a folder\n");
+}
+
+TEST(ScriptHost, APictureOrStateNotWrittenFailsTheRun) {
+    WriteFile("unwritten.txt", "tick 1\nshot no/such/folder/x.bmp\nstate no/such/folder/s.jsonl\ntick 1\n");
+    std::string err;
+    EXPECT_EQ(RunHost("VEXA_SCRIPT=unwritten.txt", &err), 4);
+    EXPECT_EQ(err,
+              "script: unwritten.txt:2: cannot write the picture \"no/such/folder/x.bmp\"\n"
+              "script: unwritten.txt:3: cannot append the state to \"no/such/folder/s.jsonl\"\n");
 }
 
 TEST(ScriptHost, FaultsFromTheEnvironment) {
@@ -64,5 +75,23 @@ TEST(ScriptHost, FaultsFromTheEnvironment) {
     // A refused window: the host ends at once with its own code.
     EXPECT_EQ(RunHost("VEXA_SCRIPT=faults.txt VEXA_FAULTS=CreateWindow:1", &err), 1) << err;
     EXPECT_EQ(RunHost("VEXA_SCRIPT=faults.txt VEXA_FAULTS=Flip:x", &err), 2);
-    EXPECT_NE(err.find("VEXA_FAULTS: cannot read \"Flip:x\""), std::string::npos) << err;
+    EXPECT_EQ(err, "faults: cannot read \"Flip:x\" in VEXA_FAULTS; expected Operation:count[:result in hex]\n");
+}
+
+// Without a display the program says so in one line and stops, instead of running unseen.
+TEST(ScriptHost, WithoutADisplayTheProgramSaysSoAndStops) {
+    const struct {
+        const char* environment;
+        const char* says;
+    } cases[] = {
+        {"-u DISPLAY", "(DISPLAY is not set)"},
+        {"DISPLAY=:97531", "(no X server answers at DISPLAY=:97531)"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_EQ(RunHost(std::string("-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u VEXA_SCRIPT ") + c.environment, &err), 1)
+            << c.environment;
+        EXPECT_EQ(err, std::string("display: no display could be opened ") + c.says +
+                           "; run with VEXA_HEADLESS=1 or VEXA_SCRIPT=FILE to go without one\n");
+    }
 }

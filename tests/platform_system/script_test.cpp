@@ -28,8 +28,8 @@ TEST(ScriptParse, EveryCommandAndItsArguments) {
         "  move 10 -20\r\n"
         "ldown 1 2\nlup 3 4\nrdown 5 6\nrup 7 8\n"
         "key 27\nkeydown 16\nkeyup 16\n"
-        "tick 250\n"
-        "shot out dir/frame 1.bmp\n"
+        "tick 250   # ten seconds\n"
+        "shot out dir/frame#1.bmp\t# a comment starts after a space or tab\n"
         "state s.json\n"
         "quit\n";
     ASSERT_TRUE(Script_Parse(text, "t.txt", &lines, &error)) << error;
@@ -44,7 +44,7 @@ TEST(ScriptParse, EveryCommandAndItsArguments) {
     EXPECT_EQ(lines[8].op, SCRIPT_TICK);
     EXPECT_EQ(lines[8].a, 250);
     EXPECT_EQ(lines[9].op, SCRIPT_SHOT);
-    EXPECT_EQ(lines[9].path, "out dir/frame 1.bmp");
+    EXPECT_EQ(lines[9].path, "out dir/frame#1.bmp");
     EXPECT_EQ(lines[10].path, "s.json");
     EXPECT_EQ(lines[11].op, SCRIPT_QUIT);
 }
@@ -79,11 +79,25 @@ TEST(ScriptParse, BadLinesNameFileLineAndExpectation) {
     }
 }
 
-TEST(ScriptParse, MissingFileIsNamed) {
+TEST(ScriptParse, ALongTokenIsCutInTheMessage) {
+    std::vector<ScriptLine> lines;
+    std::string error;
+    EXPECT_FALSE(Script_Parse(std::string(2000000, 'x') + " 1\n", "s.txt", &lines, &error));
+    EXPECT_EQ(error.rfind("s.txt:1: unknown command \"" + std::string(40, 'x') + "...\"; expected move", 0), 0u)
+        << error.substr(0, 100);
+    // Cut at a character's start: 39 ASCII letters, then a two-byte letter across the cut.
+    EXPECT_FALSE(Script_Parse("tick " + std::string(39, '1') + "\xC5\xA1" + std::string(100, '1') + "\n", "s.txt", &lines,
+                              &error));
+    EXPECT_NE(error.find("found \"" + std::string(39, '1') + "...\""), std::string::npos) << error;
+}
+
+TEST(ScriptParse, MissingFileOrAFolderIsNamed) {
     std::vector<ScriptLine> lines;
     std::string error;
     EXPECT_FALSE(Script_ReadFile("no/such/script.txt", &lines, &error));
     EXPECT_EQ(error.rfind("no/such/script.txt: cannot read the script", 0), 0u) << error;
+    EXPECT_FALSE(Script_ReadFile(".", &lines, &error));
+    EXPECT_EQ(error, ".: cannot read the script: it is a folder");
 }
 
 class ScriptRun : public SystemTest {

@@ -35,6 +35,8 @@ struct Backend {
     virtual void LockAudio() {}
     virtual void UnlockAudio() {}
     virtual void ShowMessageBox(const char* text, const char* caption) = 0;
+    // Why no display can be opened, in a few words; null when one can.
+    virtual const char* DisplayProblem() { return nullptr; }
     // Screen size as the system reports it.
     virtual int ScreenWidth() = 0;
     virtual int ScreenHeight() = 0;

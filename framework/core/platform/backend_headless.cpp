@@ -4,18 +4,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
+#include "core/globals.h"
+#include "diagnostics.h"
 #include "direct_sound.h"
 #include "sound_mixer.h"
 
 namespace {
 
 const int kMixRate = 44100;
-const int kScreenWidth = 800;
-const int kScreenHeight = 600;
 
 uint64_t RealMs() {
     return (uint64_t)std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -68,7 +67,7 @@ void HeadlessBackend::WaitEvent(int timeoutMs) {
     }
     if (virtualClock) {
         // Waiting for ever on a clock that only the waiter could move is a hang.
-        std::fprintf(stderr, "headless backend: waiting for input with no timer on a virtual clock\n");
+        Platform_Warn("headless", "waiting for input with no timer on a virtual clock");
         std::abort();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -107,33 +106,30 @@ bool HeadlessBackend::OpenAudio() {
 }
 
 void HeadlessBackend::CloseAudio() {
-    for (IDirectSoundBuffer* buffer : playing) buffer->playing = false;
-    playing.clear();
+    SoundMixer_StopAll(&playing);
     audioOpen = false;
 }
 
 void HeadlessBackend::StartSound(IDirectSoundBuffer* buffer) {
     if (!audioOpen) return;
     NowMs();  // what played before this moment is not mixed with the new sound
-    buffer->playing = true;
-    if (std::find(playing.begin(), playing.end(), buffer) == playing.end()) playing.push_back(buffer);
+    SoundMixer_Start(&playing, buffer);
 }
 
 void HeadlessBackend::StopSound(IDirectSoundBuffer* buffer) {
-    buffer->playing = false;
-    playing.erase(std::remove(playing.begin(), playing.end(), buffer), playing.end());
+    SoundMixer_Stop(&playing, buffer);
 }
 
 void HeadlessBackend::ShowMessageBox(const char* text, const char* caption) {
-    std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+    Platform_Warn(caption ? caption : "", "%s", text ? text : "");
 }
 
 int HeadlessBackend::ScreenWidth() {
-    return kScreenWidth;
+    return tf_SCREEN_W;
 }
 
 int HeadlessBackend::ScreenHeight() {
-    return kScreenHeight;
+    return tf_SCREEN_H;
 }
 
 HeadlessBackend* Platform_NewHeadlessBackendWith(bool virtualClock, bool audioDevice) {

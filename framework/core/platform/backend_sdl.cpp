@@ -9,18 +9,21 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "backend.h"
+#include "core/globals.h"
+#include "diagnostics.h"
+#include "direct_draw.h"
 #include "direct_sound.h"
-#include "fault_injection.h"
 #include "sdl_keys.h"
 #include "sound_mixer.h"
 #include "window.h"
+#include "window_internal.h"
 
 namespace {
 
@@ -57,6 +60,7 @@ bool EmulatedGl(SDL_Renderer* renderer) {
 
 struct SdlBackend : Backend {
     bool videoReady = false;
+    std::string displayProblem;  // why there is no display to be had; empty when there is
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -75,9 +79,22 @@ struct SdlBackend : Backend {
 
     SdlBackend() {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        // Left to itself, SDL tries Wayland's library where no compositor runs (which writes a
+        // complaint of its own) and ends up drawing off screen, where nobody sees the program.
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if (!asked && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
         videoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (!videoReady) std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+        const char* driver = videoReady ? SDL_GetCurrentVideoDriver() : nullptr;
+        bool unseen = driver && !asked && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (!videoReady || unseen) {
+            // SDL's own error names only the last driver it tried.
+            const char* display = std::getenv("DISPLAY");
+            displayProblem = display && *display ? "no X server answers at DISPLAY=" + std::string(display)
+                                                 : std::string("DISPLAY is not set");
+        }
     }
+
+    const char* DisplayProblem() override { return displayProblem.empty() ? nullptr : displayProblem.c_str(); }
 
     ~SdlBackend() override {
         CloseAudio();
@@ -113,7 +130,7 @@ struct SdlBackend : Backend {
         if (renderer)
             texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!texture) {
-            std::fprintf(stderr, "SDL display: %s\n", SDL_GetError());
+            Platform_Warn("display", "SDL display: %s", SDL_GetError());
             CloseDisplay();
             return false;
         }
@@ -168,11 +185,7 @@ struct SdlBackend : Backend {
         for (int y = 0; y < h; y++) {
             const uint16_t* from = (const uint16_t*)((const uint8_t*)pixels + (size_t)y * pitch);
             uint32_t* to = (uint32_t*)((uint8_t*)target + (size_t)y * targetPitch);
-            for (int x = 0; x < w; x++) {
-                uint32_t p = from[x];
-                uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-                to[x] = (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
-            }
+            for (int x = 0; x < w; x++) to[x] = XrgbFromColorref(ColorrefFromRgb565(from[x]));
         }
         SDL_UnlockTexture(texture);
         framePresented = true;
@@ -200,10 +213,8 @@ struct SdlBackend : Backend {
         case SDL_KEYUP: {
             int vk = SdlKeyToVirtualKey(e.key.keysym.sym, e.key.keysym.scancode);
             if (!vk) break;
-            if (e.type == SDL_KEYDOWN)
-                Queue(WM_KEYDOWN, (WPARAM)vk, e.key.repeat ? (LPARAM)0x40000001 : 1);
-            else
-                Queue(WM_KEYUP, (WPARAM)vk, (LPARAM)0xC0000001u);
+            bool down = e.type == SDL_KEYDOWN;
+            Queue(down ? WM_KEYDOWN : WM_KEYUP, (WPARAM)vk, Platform_KeyLParam(down, e.key.repeat != 0));
             break;
         }
         case SDL_MOUSEMOTION: Queue(WM_MOUSEMOVE, 0, MapPoint(e.motion.x, e.motion.y)); break;
@@ -225,7 +236,7 @@ struct SdlBackend : Backend {
             case SDL_WINDOWEVENT_SHOWN:
                 // A full screen taken away and given back has lost what was in the
                 // display's memory, as the original platform did.
-                if (minimised && fullScreen) Fault_LoseAllSurfaces();
+                if (minimised && fullScreen) Platform_LoseAllSurfaces();
                 minimised = false;
                 if (framePresented) Show();
                 break;
@@ -304,8 +315,7 @@ struct SdlBackend : Backend {
         if (!audio) return;
         SDL_CloseAudioDevice(audio);
         audio = 0;
-        for (IDirectSoundBuffer* buffer : playing) buffer->playing = false;
-        playing.clear();
+        SoundMixer_StopAll(&playing);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -320,31 +330,31 @@ struct SdlBackend : Backend {
     void StartSound(IDirectSoundBuffer* buffer) override {
         if (!audio) return;
         LockAudio();
-        buffer->playing = true;
-        if (std::find(playing.begin(), playing.end(), buffer) == playing.end()) playing.push_back(buffer);
+        SoundMixer_Start(&playing, buffer);
         UnlockAudio();
     }
 
     void StopSound(IDirectSoundBuffer* buffer) override {
         LockAudio();
-        buffer->playing = false;
-        playing.erase(std::remove(playing.begin(), playing.end(), buffer), playing.end());
+        SoundMixer_Stop(&playing, buffer);
         UnlockAudio();
     }
 
     void ShowMessageBox(const char* text, const char* caption) override {
+        text = text ? text : "";
+        caption = caption ? caption : "";
         if (videoReady && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, window) == 0) return;
-        std::fprintf(stderr, "%s: %s\n", caption, text);
+        Platform_Warn(caption, "%s", text);
     }
 
     int ScreenWidth() override {
         SDL_DisplayMode mode;
-        return videoReady && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.w : 800;
+        return videoReady && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.w : tf_SCREEN_W;
     }
 
     int ScreenHeight() override {
         SDL_DisplayMode mode;
-        return videoReady && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : 600;
+        return videoReady && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : tf_SCREEN_H;
     }
 };
 

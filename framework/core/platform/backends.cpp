@@ -1,9 +1,9 @@
 // Chooses the backend on first use and lets tests replace it.
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "backend.h"
+#include "diagnostics.h"
 #include "fault_injection.h"
 #include "script_runner.h"
 
@@ -22,9 +22,15 @@ Backend* ChooseBackend() {
     if (Backend* scripted = Script_StartFromEnvironment()) return scripted;
     if (EnvironmentSays("VEXA_HEADLESS")) return Platform_NewHeadlessBackend();
     Backend* sdl = Platform_NewSdlBackend();
-    if (sdl) return sdl;
-    std::fprintf(stderr, "No display backend could be started; running without a screen.\n");
-    return Platform_NewHeadlessBackend();
+    if (const char* problem = sdl->DisplayProblem()) {
+        // A program that nobody can see must not run on for ever.
+        Platform_Warn("display",
+                      "no display could be opened (%s); "
+                      "run with VEXA_HEADLESS=1 or VEXA_SCRIPT=FILE to go without one",
+                      problem);
+        std::exit(1);
+    }
+    return sdl;
 }
 
 }  // namespace

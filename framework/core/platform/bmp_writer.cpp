@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "direct_draw.h"
 #include "script.h"
 
 namespace {
@@ -44,11 +45,10 @@ bool Platform_WriteBmp565(const char* path, const uint16_t* pixels, int pitch, i
     for (int y = height - 1; y >= 0; y--) {
         const uint16_t* row = (const uint16_t*)((const uint8_t*)pixels + (size_t)y * pitch);
         for (int x = 0; x < width; x++) {
-            uint16_t p = row[x];
-            uint8_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-            out.push_back((uint8_t)(b << 3 | b >> 2));
-            out.push_back((uint8_t)(g << 2 | g >> 4));
-            out.push_back((uint8_t)(r << 3 | r >> 2));
+            COLORREF c = ColorrefFromRgb565(row[x]);
+            out.push_back(GetBValue(c));
+            out.push_back(GetGValue(c));
+            out.push_back(GetRValue(c));
         }
         for (uint32_t pad = (uint32_t)width * 3; pad < rowBytes; pad++) out.push_back(0);
     }

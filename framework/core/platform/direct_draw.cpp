@@ -4,11 +4,11 @@
 #include "direct_draw.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "backend.h"
+#include "diagnostics.h"
 #include "fault_injection.h"
 #include "gdi_objects.h"
 
@@ -117,11 +117,6 @@ struct Blit {
     unsigned alpha = 255;
 };
 
-// Nearest neighbour by pixel centres: offset into the source of destination offset i.
-LONG SourceOffset(LONG i, LONG srcSize, LONG dstSize) {
-    return (LONG)(((2 * (int64_t)i + 1) * srcSize) / (2 * (int64_t)dstSize));
-}
-
 // Stretched or mirrored rows are first gathered into a scratch row of the destination's
 // width; every row then goes through the same plain, keyed or blended copy.
 void Run(const Blit& b) {
@@ -134,12 +129,12 @@ void Run(const Blit& b) {
         columns.resize((size_t)dw);
         gathered.resize((size_t)dw);
         for (LONG i = 0; i < dw; i++) {
-            LONG offset = SourceOffset(i, sw, dw);
+            LONG offset = (LONG)SourceOffset(i, sw, dw);
             columns[i] = b.s.left + (b.mirrorX ? sw - 1 - offset : offset);
         }
     }
     for (LONG j = 0; j < dh; j++) {
-        LONG offset = SourceOffset(j, sh, dh);
+        LONG offset = (LONG)SourceOffset(j, sh, dh);
         LONG sy = b.s.top + (b.mirrorY ? sh - 1 - offset : offset);
         const WORD* from = (const WORD*)(b.srcBits + (size_t)sy * b.srcPitch) + b.s.left;
         WORD* to = Row(b.dst, b.d.top + j) + b.d.left;
@@ -185,7 +180,7 @@ HRESULT CheckedBlit(IDirectDrawSurface* dst, const RECT& d, IDirectDrawSurface* 
 
 }  // namespace
 
-void Fault_LoseAllSurfaces() {
+void Platform_LoseAllSurfaces() {
     for (IDirectDrawSurface* surface : LiveSurfaces()) surface->lost = true;
 }
 
@@ -196,7 +191,7 @@ HRESULT DirectDrawCreate(void*, IDirectDraw** out, void*) {
     *out = nullptr;
     std::string message;
     if (!Gdi_FontsReady(&message)) {
-        std::fprintf(stderr, "%s\n", message.c_str());
+        Platform_Warn("fonts", "%s", message.c_str());
         return DDERR_GENERIC;
     }
     *out = new IDirectDraw();

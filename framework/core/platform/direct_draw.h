@@ -182,12 +182,25 @@ typedef IDirectDrawSurface* LPDIRECTDRAWSURFACE;
 typedef IDirectDrawPalette* LPDIRECTDRAWPALETTE;
 
 HRESULT DirectDrawCreate(void* driverGuid, IDirectDraw** out, void* outer);
+// Marks every live surface lost, as when a full screen is taken away and given back.
+void Platform_LoseAllSurfaces();
 
 // 5-6-5 conversions shared by the blits, GDI and the tests.
 inline WORD Rgb565FromColorref(COLORREF c) {
     return (WORD)(((GetRValue(c) >> 3) << 11) | ((GetGValue(c) >> 2) << 5) | (GetBValue(c) >> 3));
 }
+// The low bits of each 8-bit channel repeat its high bits, so that white stays white.
 inline COLORREF ColorrefFromRgb565(WORD p) {
     unsigned r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
     return RGB((r << 3) | (r >> 2), (g << 2) | (g >> 4), (b << 3) | (b >> 2));
+}
+// 0x00RRGGBB, the order of 32-bit surfaces and of the display's texture.
+inline uint32_t XrgbFromColorref(COLORREF c) {
+    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+// Nearest neighbour by pixel centres: the source offset of destination offset i when
+// srcSize pixels are stretched onto dstSize; shared by the blits and StretchBlt.
+inline int64_t SourceOffset(int64_t i, int64_t srcSize, int64_t dstSize) {
+    return ((2 * i + 1) * srcSize) / (2 * dstSize);
 }

@@ -1,12 +1,12 @@
 // Injected failures for tests: a count and a result per operation.
 #include "fault_injection.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
 #include <string>
 
+#include "diagnostics.h"
 #include "direct_draw.h"
 #include "direct_sound.h"
 
@@ -85,6 +85,10 @@ HRESULT Fault_Take(FaultOp op) {
     return g_faults[op].result;
 }
 
+void Fault_LoseAllSurfaces() {
+    Platform_LoseAllSurfaces();
+}
+
 FaultOp Fault_FromName(const char* name) {
     if (!name) return FAULT_COUNT;
     for (int i = 0; i < FAULT_COUNT; i++)
@@ -102,9 +106,8 @@ bool Fault_LoadFromEnvironment() {
         if (comma == std::string::npos) comma = all.size();
         std::string item = all.substr(start, comma - start);
         if (!ParseFault(item)) {
-            std::fprintf(stderr,
-                         "VEXA_FAULTS: cannot read \"%s\"; expected Operation:count[:result in hex]\n",
-                         item.c_str());
+            Platform_Warn("faults", "cannot read \"%s\" in VEXA_FAULTS; expected Operation:count[:result in hex]",
+                          item.c_str());
             return false;
         }
         start = comma + 1;

@@ -107,7 +107,7 @@ bool Gdi_FontsReady(std::string* error) {
             problem = std::string(need.what) + " resolves to \"" + face->family +
                       "\", whose character widths do not fit the screen layouts";
         if (!problem.empty()) {
-            if (error) *error = "Fonts: " + problem + "; " + kPackageHint + ".";
+            if (error) *error = problem + "; " + kPackageHint + ".";
             return false;
         }
     }

@@ -49,10 +49,6 @@ std::vector<GdiDC*>& LiveContexts() {
     return *live;
 }
 
-uint32_t Xrgb(COLORREF c) {
-    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-}
-
 COLORREF ColorrefFromXrgb(uint32_t p) {
     return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
@@ -94,7 +90,7 @@ struct Painter {
     uint32_t value32 = 0;
 
     Painter(const GdiTarget& t, COLORREF colour)
-        : target(t), value16(Rgb565FromColorref(colour)), value32(Xrgb(colour)) {}
+        : target(t), value16(Rgb565FromColorref(colour)), value32(XrgbFromColorref(colour)) {}
 
     void Put(int x, int y) const {
         if (!Inside(target, x, y)) return;
@@ -363,11 +359,6 @@ bool SelectedSomewhere(const GdiObject* object) {
     return false;
 }
 
-// Source column of each destination column, nearest neighbour by pixel centres.
-int64_t SourceOffset(int64_t i, int64_t srcSize, int64_t dstSize) {
-    return ((2 * i + 1) * srcSize) / (2 * dstSize);
-}
-
 // Mixes in 8-bit channels so that 5-6-5 rounding happens once; full coverage is written
 // as is and empty coverage leaves the pixel alone.
 template <typename Pixel, typename ToColorref, typename FromColorref>
@@ -457,7 +448,7 @@ void Gdi_BlendSpan(const GdiTarget& t, int x, int y, COLORREF colour, const uint
                  [](WORD p) { return ColorrefFromRgb565(p); }, [](COLORREF c) { return Rgb565FromColorref(c); });
     else
         BlendRun((uint32_t*)row + x + from, coverage + from, to - from, colour,
-                 [](uint32_t p) { return ColorrefFromXrgb(p); }, [](COLORREF c) { return Xrgb(c); });
+                 [](uint32_t p) { return ColorrefFromXrgb(p); }, [](COLORREF c) { return XrgbFromColorref(c); });
 }
 
 HPEN CreatePen(int style, int width, COLORREF colour) {
@@ -700,7 +691,7 @@ BOOL StretchBlt(HDC dst, int dstX, int dstY, int dstW, int dstH, HDC src, int sr
                 for (int i = 0; i < n; i++) out[i] = ((const uint32_t*)from)[columns[i]];
             else
                 for (int i = 0; i < n; i++)
-                    out[i] = Xrgb(ColorrefFromRgb565(((const WORD*)from)[columns[i]]));
+                    out[i] = XrgbFromColorref(ColorrefFromRgb565(((const WORD*)from)[columns[i]]));
         }
     }
     return TRUE;

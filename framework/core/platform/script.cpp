@@ -9,6 +9,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
+#include "core/globals.h"
+#include "diagnostics.h"
 #include "script_runner.h"
 #include "window.h"
 #include "window_internal.h"
@@ -41,10 +45,10 @@ const char* kExpected[] = {
 };
 
 const int kMaxTicks = 10000000;
+// Longer text from the script is cut in messages.
+const size_t kMaxShown = 40;
 // After the script's end the program gets this much virtual time to close.
 const uint64_t kCloseGraceMs = 10000;
-const int kShotWidth = 800;
-const int kShotHeight = 600;
 
 struct Runner {
     bool running = false;
@@ -54,6 +58,7 @@ struct Runner {
     bool ended = false;
     uint64_t graceUsed = 0;
     bool gaveUp = false;
+    bool writeFailed = false;  // a shot or state could not be written
     HeadlessBackend* backend = nullptr;
     std::string fileName;
 };
@@ -69,6 +74,22 @@ bool ParseInt(const std::string& token, long low, long high, int* out) {
     if (errno != 0 || *end != '\0' || value < low || value > high) return false;
     *out = (int)value;
     return true;
+}
+
+// The script's own text in a message: cut after kMaxShown bytes, at a character's start.
+std::string Shown(const std::string& text) {
+    if (text.size() <= kMaxShown) return text;
+    size_t cut = kMaxShown;
+    while (cut > 0 && ((unsigned char)text[cut] & 0xC0) == 0x80) cut--;
+    return text.substr(0, cut) + "...";
+}
+
+// A line without its comment: `#` starts one at the line's start or after a space or tab,
+// so that a file name may still hold the character.
+std::string WithoutComment(const std::string& line) {
+    for (size_t i = 0; i < line.size(); i++)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    return line;
 }
 
 std::string Trim(const std::string& text) {
@@ -107,12 +128,14 @@ void WriteShot(const ScriptLine& line) {
                                        b->frameHeight);
     } else {
         // Nothing shown yet: the screen is black.
-        std::vector<uint16_t> black((size_t)kShotWidth * kShotHeight, 0);
-        written = Platform_WriteBmp565(line.path.c_str(), black.data(), kShotWidth * 2, kShotWidth, kShotHeight);
+        std::vector<uint16_t> black((size_t)tf_SCREEN_W * tf_SCREEN_H, 0);
+        written = Platform_WriteBmp565(line.path.c_str(), black.data(), tf_SCREEN_W * 2, tf_SCREEN_W, tf_SCREEN_H);
     }
-    if (!written)
-        std::fprintf(stderr, "%s:%d: cannot write the picture \"%s\"\n", g_runner.fileName.c_str(), line.number,
-                     line.path.c_str());
+    if (!written) {
+        g_runner.writeFailed = true;
+        Platform_Warn("script", "%s:%d: cannot write the picture \"%s\"", g_runner.fileName.c_str(), line.number,
+                      line.path.c_str());
+    }
 }
 
 void WriteState(const ScriptLine& line) {
@@ -124,9 +147,11 @@ void WriteState(const ScriptLine& line) {
     FILE* file = std::fopen(line.path.c_str(), "a");
     bool written = file && std::fprintf(file, "%s\n", json.c_str()) >= 0;
     if (file && std::fclose(file) != 0) written = false;
-    if (!written)
-        std::fprintf(stderr, "%s:%d: cannot append the state to \"%s\"\n", g_runner.fileName.c_str(), line.number,
-                     line.path.c_str());
+    if (!written) {
+        g_runner.writeFailed = true;
+        Platform_Warn("script", "%s:%d: cannot append the state to \"%s\"", g_runner.fileName.c_str(),
+                      line.number, line.path.c_str());
+    }
 }
 
 void Run(const ScriptLine& line) {
@@ -138,11 +163,11 @@ void Run(const ScriptLine& line) {
     case SCRIPT_RDOWN: Push(WM_RBUTTONDOWN, 0, point); break;
     case SCRIPT_RUP: Push(WM_RBUTTONUP, 0, point); break;
     case SCRIPT_KEY:
-        Push(WM_KEYDOWN, (WPARAM)line.a, 1);
-        Push(WM_KEYUP, (WPARAM)line.a, (LPARAM)0xC0000001u);
+        Push(WM_KEYDOWN, (WPARAM)line.a, Platform_KeyLParam(true, false));
+        Push(WM_KEYUP, (WPARAM)line.a, Platform_KeyLParam(false, false));
         break;
-    case SCRIPT_KEYDOWN: Push(WM_KEYDOWN, (WPARAM)line.a, 1); break;
-    case SCRIPT_KEYUP: Push(WM_KEYUP, (WPARAM)line.a, (LPARAM)0xC0000001u); break;
+    case SCRIPT_KEYDOWN: Push(WM_KEYDOWN, (WPARAM)line.a, Platform_KeyLParam(true, false)); break;
+    case SCRIPT_KEYUP: Push(WM_KEYUP, (WPARAM)line.a, Platform_KeyLParam(false, false)); break;
     case SCRIPT_TICK: g_runner.ticksLeft = line.a; break;
     case SCRIPT_SHOT: WriteShot(line); break;
     case SCRIPT_STATE: WriteState(line); break;
@@ -162,8 +187,8 @@ bool Script_Parse(const std::string& text, const std::string& fileName, std::vec
     for (int number = 1; std::getline(input, raw); number++) {
         if (number == 1 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        std::string content = Trim(raw);
-        if (content.empty() || content[0] == '#') continue;
+        std::string content = Trim(WithoutComment(raw));
+        if (content.empty()) continue;
         size_t space = content.find_first_of(" \t");
         std::string name = content.substr(0, space);
         std::string rest = space == std::string::npos ? "" : content.substr(space + 1);
@@ -172,7 +197,7 @@ bool Script_Parse(const std::string& text, const std::string& fileName, std::vec
             if (name == c.name) command = &c;
         std::string where = fileName + ":" + std::to_string(number) + ": ";
         if (!command) {
-            *error = where + "unknown command \"" + name +
+            *error = where + "unknown command \"" + Shown(name) +
                      "\"; expected move, ldown, lup, rdown, rup, key, keydown, keyup, tick, shot, state or quit";
             return false;
         }
@@ -181,7 +206,7 @@ bool Script_Parse(const std::string& text, const std::string& fileName, std::vec
         line.number = number;
         if (!ParseArguments(*command, rest, &line)) {
             *error = where + "expected " + kExpected[command->args] + " after \"" + name + "\", found \"" +
-                     Trim(rest) + "\"";
+                     Shown(Trim(rest)) + "\"";
             return false;
         }
         lines->push_back(line);
@@ -190,6 +215,11 @@ bool Script_Parse(const std::string& text, const std::string& fileName, std::vec
 }
 
 bool Script_ReadFile(const char* path, std::vector<ScriptLine>* lines, std::string* error) {
+    struct stat info;
+    if (stat(path, &info) == 0 && S_ISDIR(info.st_mode)) {
+        *error = std::string(path) + ": cannot read the script: it is a folder";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         *error = std::string(path) + ": cannot read the script: " + std::strerror(errno);
@@ -197,6 +227,10 @@ bool Script_ReadFile(const char* path, std::vector<ScriptLine>* lines, std::stri
     }
     std::stringstream text;
     text << file.rdbuf();
+    if (file.bad()) {
+        *error = std::string(path) + ": cannot read the script";
+        return false;
+    }
     return Script_Parse(text.str(), path, lines, error);
 }
 
@@ -214,6 +248,10 @@ void Script_Stop() {
 
 bool Script_Running() {
     return g_runner.running;
+}
+
+int Script_ExitCode(int programCode) {
+    return g_runner.writeFailed && programCode == 0 ? kScriptWriteFailed : programCode;
 }
 
 bool Script_Step() {
@@ -246,13 +284,13 @@ void Script_Idle() {
         return;
     }
     if (!r.gaveUp) {
-        std::fprintf(stderr, "%s: the script has ended but the program did not close; ending it\n",
-                     r.fileName.c_str());
+        Platform_Warn("script", "%s: the script has ended but the program did not close; ending it",
+                      r.fileName.c_str());
         r.gaveUp = true;
-        PostQuitMessage(3);
+        PostQuitMessage(kScriptDidNotClose);
         return;
     }
-    std::exit(3);
+    std::exit(kScriptDidNotClose);
 }
 
 Backend* Script_StartFromEnvironment() {
@@ -261,8 +299,8 @@ Backend* Script_StartFromEnvironment() {
     std::vector<ScriptLine> lines;
     std::string error;
     if (!Script_ReadFile(path, &lines, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::exit(2);
+        Platform_Warn("script", "%s", error.c_str());
+        std::exit(kScriptBad);
     }
     HeadlessBackend* backend = Platform_NewHeadlessBackendWith(true, false);
     Script_Begin(lines, backend, path);

@@ -43,6 +43,14 @@ void Script_Begin(const std::vector<ScriptLine>& lines, HeadlessBackend* backend
 // Stops the runner (between tests).
 void Script_Stop();
 bool Script_Running();
+// Exit codes of script mode besides the program's own: a bad script (before anything runs),
+// a program that did not close at the script's end, a shot or state that was not written.
+const int kScriptBad = 2;
+const int kScriptDidNotClose = 3;
+const int kScriptWriteFailed = 4;
+// The code the process ends with when the program quits with programCode: a script run
+// whose pictures or states were not all written does not end as a success.
+int Script_ExitCode(int programCode);
 // Called when the queue is empty: carries out the next line or the next step of a tick.
 // False once the script has ended and WM_CLOSE has gone to the main window.
 bool Script_Step();

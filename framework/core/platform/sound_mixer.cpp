@@ -59,3 +59,18 @@ void SoundMixer_Mix(std::vector<IDirectSoundBuffer*>* playing, int16_t* out, int
     }
     for (size_t i = 0; i < acc.size(); i++) out[i] = (int16_t)std::clamp(acc[i], -32768, 32767);
 }
+
+void SoundMixer_Start(std::vector<IDirectSoundBuffer*>* playing, IDirectSoundBuffer* buffer) {
+    buffer->playing = true;
+    if (std::find(playing->begin(), playing->end(), buffer) == playing->end()) playing->push_back(buffer);
+}
+
+void SoundMixer_Stop(std::vector<IDirectSoundBuffer*>* playing, IDirectSoundBuffer* buffer) {
+    buffer->playing = false;
+    playing->erase(std::remove(playing->begin(), playing->end(), buffer), playing->end());
+}
+
+void SoundMixer_StopAll(std::vector<IDirectSoundBuffer*>* playing) {
+    for (IDirectSoundBuffer* buffer : *playing) buffer->playing = false;
+    playing->clear();
+}

@@ -140,8 +140,8 @@ void TakeInput(const PlatformEvent& event) {
     }
     if (event.message >= WM_MOUSEMOVE && event.message <= WM_RBUTTONUP) {
         msg.wParam = MouseKeyFlags();
-        q.mouse.x = LOWORD(event.lParam);
-        q.mouse.y = HIWORD(event.lParam);
+        q.mouse.x = GET_X_LPARAM(event.lParam);
+        q.mouse.y = GET_Y_LPARAM(event.lParam);
     }
     msg.time = (DWORD)Now();
     msg.pt = q.mouse;
@@ -187,7 +187,7 @@ bool LookOnce(MSG* msg, HWND window, UINT filterMin, UINT filterMax, bool remove
     PumpInput();
     if (TakeFrom(&q.posted, msg, window, filterMin, filterMax, remove)) return true;
     if (q.quitPosted) {
-        *msg = {nullptr, WM_QUIT, (WPARAM)q.quitCode, 0, (DWORD)Now(), q.mouse};
+        *msg = {nullptr, WM_QUIT, (WPARAM)Script_ExitCode(q.quitCode), 0, (DWORD)Now(), q.mouse};
         if (remove) q.quitPosted = false;
         return true;
     }

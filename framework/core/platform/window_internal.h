@@ -8,3 +8,8 @@ HWND Platform_MainWindow();
 bool Platform_NextTimerDue(uint64_t* due);
 // Forgets every window, class, queued message, timer and key state (between tests).
 void Platform_ResetWindows();
+// lParam of a key message: a repeat count of 1, bit 30 when the key was already down
+// (a repeat, and every release), bit 31 for a release.
+inline LPARAM Platform_KeyLParam(bool down, bool repeat) {
+    return down ? (LPARAM)(repeat ? 0x40000001u : 1u) : (LPARAM)0xC0000001u;
+}
