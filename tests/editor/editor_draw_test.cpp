@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 
 #include "core/platform/fault_injection.h"
+#include "menus/menu.h"
 
 namespace {
 
@@ -82,6 +83,29 @@ TEST_F(EditorDraw, MarkersShowTheOriginTheSelectedItemAndTheSelection) {
     EXPECT_TRUE(Is(270, 240, RGB(255, 0, 0)));  // child 0 selected
     EXPECT_TRUE(Is(400, 240, RGB(255, 255, 0)));
     EXPECT_GT(Near(RECT{300, 398, 500, 402}, RGB(0, 255, 0)), 200);  // the dialog's bottom edge
+}
+
+TEST_F(EditorDraw, MenuModesShowTheMenusValuesAndItsFrame) {
+    tf_CDUI menu("menu");
+    menu.FrameRect = RECT{50, 300, 250, 400};
+    targets.menu = &menu;
+    Enter(1);
+    tf_KM_ZOBRAZ(back);
+    Shot(back, "editor_menu");
+    EXPECT_GT(Near(RECT{470, 148, 700, 164}, kHelp), 40);  // six lines, the sixth at y = 148
+    EXPECT_GT(Near(RECT{470, 166, 700, 182}, kHelp), 40);  // and the save line
+    EXPECT_GT(Near(RECT{60, 298, 240, 302}, RGB(0, 255, 0)), 150);
+    EXPECT_GT(Near(RECT{60, 398, 240, 402}, RGB(0, 255, 0)), 150);
+
+    // The lines follow the values.
+    ClearBack();
+    menu.TextPadding = 1234;
+    tf_KM_ZOBRAZ(back);
+    int wider = Near(RECT{470, 94, 700, 110}, kHelp);
+    ClearBack();
+    menu.TextPadding = 1;
+    tf_KM_ZOBRAZ(back);
+    EXPECT_GT(wider, Near(RECT{470, 94, 700, 110}, kHelp));
 }
 
 }  // namespace

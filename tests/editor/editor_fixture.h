@@ -17,7 +17,8 @@
 #include "widgets/widget_fixtures.h"
 
 // Virtual-key codes the editor answers beyond those the platform names.
-inline constexpr int kF2 = 0x71, kF3 = 0x72, kF4 = 0x73, kF5 = 0x74, kF11 = 0x7A, kF12 = 0x7B;
+inline constexpr int kF2 = 0x71, kF3 = 0x72, kF4 = 0x73, kF5 = 0x74, kF6 = 0x75, kF7 = 0x76, kF8 = 0x77;
+inline constexpr int kF11 = 0x7A, kF12 = 0x7B;
 inline constexpr int kNum2 = 0x62, kNum4 = 0x64, kNum6 = 0x66, kNum8 = 0x68;
 
 class EditorTest : public WidgetTest {

@@ -4,6 +4,7 @@
 #include "editor_fixture.h"
 
 #include "core/platform/window.h"
+#include "menus/record_menu.h"
 #include "overlays/decoration_overlay.h"
 #include "overlays/icon_overlay.h"
 #include "overlays/phase_overlay.h"
@@ -52,6 +53,58 @@ TEST_F(EditorTest, F1CyclesOverTheModesWhoseTargetIsSet) {
     EXPECT_EQ(tf_KM.selected, 0);
     tf_KM_NASTAV_CIELE(tf_TKM_CIELE{});  // the target goes away: back to mode 0
     EXPECT_EQ(tf_KM.mode, 0);
+}
+
+TEST_F(EditorTest, MenuKeysStepThePlacementCodesPaddingsAndSizes) {
+    tf_CDUI menu("menu");
+    tf_CDUIR records("records");
+    targets.menu = &menu;
+    targets.record_menu = &records;
+    for (int mode : {1, 2}) {
+        tf_CDUI& m = mode == 1 ? menu : static_cast<tf_CDUI&>(records);
+        Enter(mode);
+        m.SetTextMode("CC");
+        m.SetIconMode("LT");
+        m.Nastav_Konstanty(20, 22, 100, 3);
+        m.TextPadding = m.IconPadding = 1;
+        m.GeometryDirty = false;
+        records.RecordsDirty = false;
+        Key(kF2);
+        EXPECT_TRUE(m.GeometryDirty) << mode;
+        EXPECT_EQ(mode == 2, records.RecordsDirty) << mode;  // the record menu rebuilds its rows
+        Key(VK_TAB);
+        Key(kF3);
+        for (int key : {kF5, kF5, kF6, kF7, kF8}) Key(key);
+        KeyWith(VK_SHIFT, kF8);
+        KeyWith(VK_CONTROL, kF8);
+        KeyWith(VK_SHIFT, kF6);
+        int x = m.x;
+        Key(VK_RIGHT);  // arrows do nothing to menus
+        EXPECT_STREQ(m.TextMode, "LB") << mode;  // CC, RC, LB
+        EXPECT_STREQ(m.IconMode, "CT") << mode;
+        EXPECT_EQ(m.TextPadding, 3) << mode;
+        EXPECT_EQ(m.IconPadding, 1) << mode;
+        EXPECT_EQ(m.a, 21) << mode;
+        EXPECT_EQ(m.b, 23) << mode;
+        EXPECT_EQ(m.c, 99) << mode;
+        EXPECT_EQ(m.x, x) << mode;
+    }
+    // All eight targets: F1 visits every mode.
+    tf_CFoliaFaz phases;
+    tf_CFoliaIcon icons;
+    tf_CFoliaDekor lines;
+    tf_CDDialog_EFEKT frame;
+    targets.phases = &phases;
+    targets.icons = &icons;
+    targets.decorations = &lines;
+    targets.frame = &frame;
+    Enter(0);
+    std::vector<int> modes;
+    for (int i = 0; i < 9; i++) {
+        Key(VK_F1);
+        modes.push_back(tf_KM.mode);
+    }
+    EXPECT_EQ(modes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 0}));
 }
 
 TEST_F(EditorTest, PressSelectsTheNearestItemAndTheLowerIndexOnATie) {

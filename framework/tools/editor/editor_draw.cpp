@@ -1,4 +1,6 @@
+#include <cstdio>
 #include "core/drawing.h"
+#include "menus/menu.h"
 #include "tools/editor/editor_items.h"
 #include "tools/editor/layout_editor.h"
 #include "widgets/dialog.h"
@@ -40,6 +42,22 @@ struct Pomoc {
         y += LINE_STEP;
     }
 };
+
+void PomocMenu(Pomoc& p, const tf_CDUI& m) {
+    char line[80];
+    snprintf(line, sizeof line, "[F2]  TextMode: %s", m.TextMode);
+    p.Riadok(line);
+    snprintf(line, sizeof line, "[F3]  IconMode: %s", m.IconMode);
+    p.Riadok(line);
+    snprintf(line, sizeof line, "[F5]  TextPadding: %d", m.TextPadding);
+    p.Riadok(line);
+    snprintf(line, sizeof line, "[F6]  IconPadding: %d", m.IconPadding);
+    p.Riadok(line);
+    snprintf(line, sizeof line, "[F7]  a,b: %d,%d", m.a, m.b);
+    p.Riadok(line);
+    snprintf(line, sizeof line, "[F8]  c: %d", m.c);
+    p.Riadok(line);
+}
 
 void PomocPrvkov(Pomoc& p, int mode) {
     bool multi = tf_KM.multiselect;
@@ -106,7 +124,10 @@ void tf_KM_ZOBRAZ(IDirectDrawSurface* target) {
     bool shown = mode == tf_KM_MOD_NIC || KM_Ciel(mode);
     if (shown) {
         tf_glob_Text(dc, TITLE_X, TITLE_Y, HELP_COLOUR, TITLES[mode]);
-        if (KM_SPrvkami(mode)) {
+        if (const tf_CDUI* menu = KM_Menu(mode)) {
+            PomocMenu(help, *menu);
+            Ramik(dc, menu->FrameRect, N().green_pen);
+        } else if (KM_SPrvkami(mode)) {
             PomocPrvkov(help, mode);
             Znacky(dc, mode);
         }

@@ -1,4 +1,5 @@
 #include "tools/editor/editor_items.h"
+#include "menus/record_menu.h"
 #include "overlays/decoration_overlay.h"
 #include "overlays/icon_overlay.h"
 #include "overlays/phase_overlay.h"
@@ -103,4 +104,16 @@ int KM_Najblizsi(int mode, int px, int py) {
         }
     }
     return best;
+}
+
+tf_CDUI* KM_Menu(int mode) {
+    if (mode == tf_KM_MOD_DUI) return tf_KM.targets.menu;
+    if (mode == tf_KM_MOD_DUIR) return tf_KM.targets.record_menu;
+    return nullptr;
+}
+
+void KM_MenuZmenene(int mode) {
+    if (tf_CDUI* menu = KM_Menu(mode)) menu->GeometryDirty = true;
+    // A record menu lays itself out again only when its rows are marked.
+    if (mode == tf_KM_MOD_DUIR && tf_KM.targets.record_menu) tf_KM.targets.record_menu->RecordsDirty = true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include "core/platform/win_types.h"
 
+class tf_CDUI;
 class tf_CPol;
 
 // Whether the mode edits items (3 to 6 and 8).
@@ -23,3 +24,7 @@ POINT KM_Pociatok(int mode);
 tf_CPol* KM_Dieta(int index);
 // The item nearest to (px, py), the lower index on a tie; -1 without items.
 int KM_Najblizsi(int mode, int px, int py);
+// The menu of mode 1 or the record menu of mode 2, or null.
+tf_CDUI* KM_Menu(int mode);
+// After a change of a menu's fields: its layout (and a record menu's rows) to be rebuilt.
+void KM_MenuZmenene(int mode);

@@ -1,4 +1,5 @@
 #include "core/platform/window.h"
+#include "menus/menu.h"
 #include "overlays/decoration_overlay.h"
 #include "tools/editor/editor_input.h"
 #include "tools/editor/editor_items.h"
@@ -10,7 +11,8 @@
 namespace {
 
 // Function keys past F1 and the keypad arrows, by their virtual-key codes.
-constexpr int KEY_F2 = 0x71, KEY_F3 = 0x72, KEY_F4 = 0x73, KEY_F5 = 0x74, KEY_F11 = 0x7A, KEY_F12 = 0x7B;
+constexpr int KEY_F2 = 0x71, KEY_F3 = 0x72, KEY_F4 = 0x73, KEY_F5 = 0x74, KEY_F6 = 0x75, KEY_F7 = 0x76, KEY_F8 = 0x77;
+constexpr int KEY_F11 = 0x7A, KEY_F12 = 0x7B;
 constexpr int KEY_NUM2 = 0x62, KEY_NUM4 = 0x64, KEY_NUM6 = 0x66, KEY_NUM8 = 0x68;
 
 // The one-pixel step of an arrow key (the keypad's too); false for any other key.
@@ -116,6 +118,20 @@ void SipkaDialog(int dx, int dy, bool shift) {
         Posun(tf_KM_MOD_DLG, tf_KM.selected, dx, dy);
 }
 
+// F2 to F8 on the menu of mode 1 or 2: placement codes, paddings and item sizes.
+void KlavesMenu(tf_CDUI* menu, int key, int step) {
+    switch (key) {
+    case VK_TAB: case KEY_F2: menu->SetTextMode_NEXT(); break;
+    case KEY_F3: menu->SetIconMode_NEXT(); break;
+    case KEY_F5: menu->TextPadding += step; break;
+    case KEY_F6: menu->IconPadding += step; break;
+    case KEY_F7: menu->a += step; menu->b += step; break;
+    case KEY_F8: menu->c += step; break;
+    default: return;
+    }
+    KM_MenuZmenene(tf_KM.mode);
+}
+
 }  // namespace
 
 void KM_Klaves(int key, bool ctrl, bool shift) {
@@ -130,6 +146,8 @@ void KM_Klaves(int key, bool ctrl, bool shift) {
         if (tf_KM.on) DalsiMod();
     } else if (key == KEY_F11) {
         tf_KM_SAVE();
+    } else if (tf_CDUI* menu = KM_Menu(mode)) {
+        KlavesMenu(menu, key, step);
     } else if (key == VK_TAB || key == KEY_F2) {
         if (tf_KM.on && KM_SPrvkami(mode)) DalsiPrvok(step);
     } else if (key == KEY_F3) {
