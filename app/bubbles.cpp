@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "angles.h"
 #include "body.h"
 #include "core/platform/gdi.h"
 #include "core/platform/utf8.h"
@@ -12,8 +13,6 @@
 #include "scene_tools.h"
 
 namespace {
-
-constexpr double kVertical = 1.57075;
 
 // The example line under "To je TELESO", by experiment.
 const char* const kBodyExamples[kExperimentCount] = {
@@ -30,10 +29,19 @@ const char* const kBodyExamples[kExperimentCount] = {
 
 void Text(HDC dc, int x, int y, const char* text) { TextOutA(dc, x, y, text, (int)std::strlen(text)); }
 
+// Room for a line with a 10-pixel margin either side: 7 pixels a character, as the
+// bubbles were laid out, or the line's measured width where the font is wider.
+int LineRoom(HDC dc, const char* line) {
+    SIZE size = {0, 0};
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    GetTextExtentPoint32A(dc, line, (int)std::strlen(line), &size);
+    return std::max(7 * Utf8Length(line), (int)size.cx) + 20;
+}
+
 }  // namespace
 
 POINT DrawBubble(HDC dc, int ax, int ay, int dx, int dy, int w, int h, const char* text) {
-    const int minWidth = 7 * Utf8Length(text) + 20;
+    const int minWidth = LineRoom(dc, text);
     if (std::abs(w) < minWidth) w = minWidth;
     auto leftFor = [&] { return ax + dx - (dx < 1 ? w : 0); };
     auto topFor = [&] { return ay + dy - (dy < 1 ? h : 0); };
@@ -76,17 +84,23 @@ POINT DrawBubble(HDC dc, int ax, int ay, int dx, int dy, int w, int h, const cha
     return {left + 10, top + 8};
 }
 
-void DrawDescriptions(HDC dc) {
-    if (experimentIndex == 4 || experimentIndex == 5) {
+std::vector<DescriptionBubble> DescriptionBubbles(HDC dc) {
+    std::vector<DescriptionBubble> bubbles;
+    if (InclineExperiment()) {
         int xr = std::min(inclineLeft + 350, inclineRight - 30);
-        int yr = tf_SCREEN_H - (int)((xr - inclineLeft) * inclineTan) - 100;
-        POINT t = DrawBubble(dc, xr, yr + 5, -30, -30, 215, 50, "To je NAKLONENÁ ROVINA");
-        Text(dc, t.x, t.y + 15, "(svah kopca,strecha,doska...)");
+        int yr = floorY - SlopeHeight(xr);
+        bubbles.push_back(
+            {xr, yr + 5, -30, -30, 215, 50, "To je NAKLONENÁ ROVINA", {{"(svah kopca,strecha,doska...)", 15}}});
     }
 
-    POINT t = DrawBubble(dc, (int)body.x - 10, (int)body.y - 10, -60, -30, 240, 65, "To je TELESO");
-    Text(dc, t.x, t.y + (experimentIndex == 0 ? 25 : 15), kBodyExamples[experimentIndex]);
-    if (experimentIndex != 0) Text(dc, t.x, t.y + 32, "Na teleso pôsobia rôzne sily.");
+    DescriptionBubble bodyBubble = {(int)body.x - 10, (int)body.y - 10, -60, -30, 240, 65, "To je TELESO", {}};
+    if (experimentIndex == EXPERIMENT_NO_GRAVITY) {
+        bodyBubble.lines[0] = {kBodyExamples[experimentIndex], 25};
+    } else {
+        bodyBubble.lines[0] = {kBodyExamples[experimentIndex], 15};
+        bodyBubble.lines[1] = {"Na teleso pôsobia rôzne sily.", 32};
+    }
+    bubbles.push_back(bodyBubble);
 
     for (int i = 0; i < FORCE_SLOTS; ++i) {
         if (!body.forceOn[i]) continue;
@@ -94,8 +108,25 @@ void DrawDescriptions(HDC dc) {
         if (std::abs((int)f.fx) <= 20 && std::abs((int)f.fy) <= 20) continue;
         int ax = (int)(f.fx * 0.32 + body.x), ay = (int)(f.fy * 0.32 + body.y);
         if (f.fy > 0)
-            DrawBubble(dc, ax, ay, -40, 15, 100, 28, forceNames[i].c_str());
+            bubbles.push_back({ax, ay, -40, 15, 100, 28, forceNames[i].c_str(), {}});
         else
-            DrawBubble(dc, ax, ay, 20, -40, 100, 28, forceNames[i].c_str());
+            bubbles.push_back({ax, ay, 20, -40, 100, 28, forceNames[i].c_str(), {}});
     }
+
+    // The lines under the text widen their bubble as the text widens it.
+    for (DescriptionBubble& b : bubbles)
+        for (const DescriptionBubble::Line& line : b.lines)
+            if (line.text) b.w = std::max(b.w, LineRoom(dc, line.text));
+    return bubbles;
+}
+
+POINT DrawDescriptionBubble(HDC dc, const DescriptionBubble& b) {
+    POINT t = DrawBubble(dc, b.ax, b.ay, b.dx, b.dy, b.w, b.h, b.text);
+    for (const DescriptionBubble::Line& line : b.lines)
+        if (line.text) Text(dc, t.x, t.y + line.dy, line.text);
+    return t;
+}
+
+void DrawDescriptions(HDC dc) {
+    for (const DescriptionBubble& b : DescriptionBubbles(dc)) DrawDescriptionBubble(dc, b);
 }

@@ -6,6 +6,7 @@
 
 #include "angles.h"
 #include "body.h"
+#include "contact_geometry.h"
 #include "contacts.h"
 #include "experiments.h"
 
@@ -31,107 +32,134 @@ Vector2 PolarToScreen(double angle, double length) {
     return {std::cos(angle + phase) * r, std::sin(angle + phase) * -r};
 }
 
+namespace {
+
+void KeepOnScreen(CBody& b) {
+    if (b.y + b.halfHeight > tf_SCREEN_H - 20) {
+        b.y = tf_SCREEN_H - 20 - b.halfHeight;
+        b.vy = 0;
+    } else if (b.y - b.halfHeight < 0) {
+        b.y = b.halfHeight;
+        if (b.vy < 0) b.vy = 0;
+    }
+    if (b.x + b.halfWidth > tf_SCREEN_W) {
+        b.x = tf_SCREEN_W - b.halfWidth;
+        b.vx = 0;
+    } else if (b.x - b.halfWidth < 0) {
+        b.x = b.halfWidth;
+        b.vx = 0;
+    }
+}
+
+// Bounces with the body's own setting; a slow bounce or a slow slide on the ground stops.
+void BounceOnGround(CBody& b) {
+    const int groundY = floorY - b.halfHeight;
+    if (b.y > groundY) {
+        b.y = groundY;
+        b.vy = -b.vy * b.bounce;
+        if (std::fabs(b.vy) < 5) b.vy = 0;
+        if (b.angle != 0) b.angle = 0;
+    }
+    if ((int)b.y == groundY && std::fabs(b.vx) < 5) b.vx = 0;
+}
+
+// Out onto the circle of radius planet + half height along the same ray.
+void BounceOffPlanet(CBody& b) {
+    if (!NearPlanet(b, 0.9 * b.halfHeight + planetRadius)) return;
+    const double cx = screenCentreX, cy = screenCentreY;
+    const int reach = planetRadius + b.halfHeight;
+    double dx = b.x - cx, dy = b.y - cy;
+    double distance = std::sqrt(dx * dx + dy * dy);
+    if (distance > 0) {
+        double k = reach / distance;
+        b.x = cx + k * dx;
+        b.y = cy + k * dy;
+    } else {
+        // Exactly at the centre there is no ray to push along: straight up.
+        b.y = cy - reach;
+    }
+    b.vy = -b.vy * kPlanetBounce;
+    b.vx = -b.vx * kPlanetBounce;
+}
+
+// A body coming from the right stops at the incline block's back wall.
+void StopAtInclineBack(CBody& b) {
+    if (inclineRight < b.x && b.vx <= 0 && b.x - b.halfWidth < inclineRight &&
+        floorY - (inclineRight - inclineLeft) * inclineTan < b.y + b.halfHeight) {
+        b.x = inclineRight + b.halfWidth + 2;
+        b.vx = 0;
+    }
+}
+
+// On the slope only the velocity along it is kept, no bounce.
+void LayOnSlope(CBody& b) {
+    if (!OnIncline(b)) return;
+    b.y = InclineSurfaceY(b);
+    b.angle = inclineAngle;
+    Vector2 along = RotateVector(-inclineAngle, b.vx, b.vy);
+    if (std::fabs(along.x) < 3) {
+        b.vx = b.vy = 0;
+    } else {
+        Vector2 v = PolarToScreen(inclineAngle, along.x);
+        b.vx = v.x;
+        b.vy = v.y;
+    }
+}
+
+// A body reaching below the top of a wall and straddling it is pushed to the side its
+// centre is on; the velocity is left alone.
+void KeepOffVesselWalls(CBody& b) {
+    const bool belowRim = vesselHeight > floorY - b.y - b.halfHeight;
+    if (!belowRim) return;
+    if (vesselLeft < b.x + b.halfWidth && b.x - b.halfWidth <= vesselLeft)
+        b.x = b.x >= vesselLeft ? vesselLeft + b.halfWidth + 2 : vesselLeft - b.halfWidth;
+    if (b.x - b.halfWidth < vesselRight && b.x + b.halfWidth >= vesselRight)
+        b.x = b.x >= vesselRight ? vesselRight + b.halfWidth : vesselRight - b.halfWidth - 2;
+}
+
+void HoldOnSpringLine(CBody& b) {
+    b.x = std::clamp(b.x, (double)screenCentreX - 5, (double)screenCentreX + 5);
+    if (b.y < 2 * springTopY) b.y = 2 * springTopY;
+    b.vx = 0;
+}
+
+// The bob goes onto the lower half of the circle; the whole speed is turned along it.
+void KeepOnPendulumCircle(CBody& b) {
+    double dx = b.x - pivotX, dy = b.y - pivotY;
+    // At the pivot itself the string has no direction: keep the last angle.
+    if (dx != 0 || dy != 0) pendulumAngle = std::atan(dx / dy);
+    b.x = pivotX + std::sin(pendulumAngle) * pendulumLength;
+    b.y = pivotY + std::cos(pendulumAngle) * pendulumLength;
+    double s = std::sqrt(b.vx * b.vx + b.vy * b.vy) * kPendulumDamping;
+    if (b.vx < 0) s = -s;
+    Vector2 v = PolarToScreen(pendulumAngle, s);
+    b.vx = v.x;
+    b.vy = v.y;
+}
+
+}  // namespace
+
 void CBody::Constrain() {
-    if (y + halfHeight > tf_SCREEN_H - 20) {
-        y = tf_SCREEN_H - 20 - halfHeight;
-        vy = 0;
-    } else if (y - halfHeight < 0) {
-        y = halfHeight;
-        if (vy < 0) vy = 0;
-    }
-    if (x + halfWidth > tf_SCREEN_W) {
-        x = tf_SCREEN_W - halfWidth;
-        vx = 0;
-    } else if (x - halfWidth < 0) {
-        x = halfWidth;
-        vx = 0;
-    }
-
-    if (experimentIndex >= 2 && experimentIndex <= 6) {
-        const int groundY = floorY - halfHeight;
-        if (y > groundY) {
-            y = groundY;
-            vy = -vy * bounce;
-            if (std::fabs(vy) < 5) vy = 0;
-            if (angle != 0) angle = 0;
-        }
-        if ((int)y == groundY && std::fabs(vx) < 5) vx = 0;
-    }
-
+    KeepOnScreen(*this);
+    if (GroundExperiment()) BounceOnGround(*this);
     switch (experimentIndex) {
-        case 1: {
-            const double cx = screenCentreX, cy = screenCentreY;
-            const int reach = planetRadius + halfHeight;
-            double dx = x - cx, dy = y - cy;
-            double inner = 0.9 * halfHeight + planetRadius;
-            if (x > cx - reach && x < cx + reach && y > cy - reach && y < cy + reach &&
-                dx * dx + dy * dy < inner * inner) {
-                double distance = std::sqrt(dx * dx + dy * dy);
-                // Exactly at the centre there is no ray to push the body out along: it stays
-                // where it is until it is moved.
-                if (distance > 0) {
-                    double k = reach / distance;
-                    x = cx + k * dx;
-                    y = cy + k * dy;
-                }
-                vy = -vy * kPlanetBounce;
-                vx = -vx * kPlanetBounce;
-            }
+        case EXPERIMENT_PLANET:
+            BounceOffPlanet(*this);
             break;
-        }
-        case 4:
-        case 5: {
-            const double t = inclineTan;
-            if (inclineRight < x && vx <= 0 && x - halfWidth < inclineRight &&
-                floorY - (inclineRight - inclineLeft) * t < y + halfHeight) {
-                x = inclineRight + halfWidth + 2;
-                vx = 0;
-            }
-            if (inclineLeft < x && x < inclineRight) {
-                int h = (int)(halfHeight / std::cos(inclineAngle) + (x - inclineLeft) * t);
-                int surface = floorY - h;
-                if ((int)y >= surface) {
-                    // On the slope: only the velocity along it is kept, no bounce.
-                    y = surface;
-                    angle = inclineAngle;
-                    Vector2 along = RotateVector(-inclineAngle, vx, vy);
-                    if (std::fabs(along.x) < 3) {
-                        vx = vy = 0;
-                    } else {
-                        Vector2 v = PolarToScreen(inclineAngle, along.x);
-                        vx = v.x;
-                        vy = v.y;
-                    }
-                }
-            }
+        case EXPERIMENT_INCLINE:
+        case EXPERIMENT_INCLINE_CART:
+            StopAtInclineBack(*this);
+            LayOnSlope(*this);
             break;
-        }
-        case 6:
-            if (vesselHeight > floorY - y - halfHeight) {
-                if (vesselLeft < x + halfWidth && x - halfWidth <= vesselLeft)
-                    x = x >= vesselLeft ? vesselLeft + halfWidth + 2 : vesselLeft - halfWidth;
-                if (x - halfWidth < vesselRight && x + halfWidth >= vesselRight)
-                    x = x >= vesselRight ? vesselRight + halfWidth : vesselRight - halfWidth - 2;
-            }
+        case EXPERIMENT_LIQUID:
+            KeepOffVesselWalls(*this);
             break;
-        case 7:
-            x = std::clamp(x, (double)screenCentreX - 5, (double)screenCentreX + 5);
-            if (y < 2 * springTopY) y = 2 * springTopY;
-            vx = 0;
+        case EXPERIMENT_SPRING:
+            HoldOnSpringLine(*this);
             break;
-        case 8: {
-            double dx = x - pivotX, dy = y - pivotY;
-            // At the pivot itself the string has no direction: keep the last angle.
-            if (dx != 0 || dy != 0) pendulumAngle = std::atan(dx / dy);
-            x = pivotX + std::sin(pendulumAngle) * pendulumLength;
-            y = pivotY + std::cos(pendulumAngle) * pendulumLength;
-            double s = std::sqrt(vx * vx + vy * vy) * kPendulumDamping;
-            if (vx < 0) s = -s;
-            Vector2 v = PolarToScreen(pendulumAngle, s);
-            vx = v.x;
-            vy = v.y;
+        case EXPERIMENT_PENDULUM:
+            KeepOnPendulumCircle(*this);
             break;
-        }
         default:
             break;
     }

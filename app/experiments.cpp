@@ -10,7 +10,7 @@
 #include "run_flags.h"
 #include "widget_hooks.h"
 
-int experimentIndex = 2;
+int experimentIndex = EXPERIMENT_GROUND;
 int gravityMode = GRAVITY_HOMOGENEOUS;
 int gravityStrength = initialSettings.gravityStrength;
 BYTE externalForceOn = 0;
@@ -37,6 +37,8 @@ int liquidLevel = liquidDepth;
 int springEndY = 200;
 double pendulumAngle = 0.5236;
 
+int SlopeHeight(int x) { return (int)((x - inclineLeft) * inclineTan); }
+
 void SetInclineTan(double tangent) {
     // 0/0 (the pointer exactly on the incline's foot) has no slope to read: keep the old one.
     if (std::isnan(tangent)) return;
@@ -56,8 +58,10 @@ void ResetEnvironment() {
 
 void SelectExperiment(int index) {
     experimentIndex = std::clamp(index, 0, kExperimentCount - 1);
-    gravityMode = experimentIndex == 0 ? GRAVITY_NONE : experimentIndex == 1 ? GRAVITY_RADIAL : GRAVITY_HOMOGENEOUS;
-    if (experimentIndex != 4 && experimentIndex != 5) body.angle = 0;
+    gravityMode = experimentIndex == EXPERIMENT_NO_GRAVITY ? GRAVITY_NONE
+                  : experimentIndex == EXPERIMENT_PLANET   ? GRAVITY_RADIAL
+                                                           : GRAVITY_HOMOGENEOUS;
+    if (!InclineExperiment()) body.angle = 0;
     paused = 0;
     stepRequested = 0;
     ShowExperimentArrows(experimentIndex);

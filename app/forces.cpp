@@ -1,8 +1,10 @@
 // The force laws: every tick the seven force slots and their sum are rebuilt from the
-// current experiment, position and velocity.
+// current experiment, position and velocity. Each helper switches on its slots; a slot
+// that is off keeps its last value.
 #include <cmath>
 
 #include "body.h"
+#include "contact_geometry.h"
 #include "experiments.h"
 
 namespace {
@@ -28,125 +30,120 @@ ForceSlot RadialGravity(const CBody& b) {
     return fg;
 }
 
-bool InsidePlanetBox(const CBody& b) {
-    const int reach = planetRadius + b.halfHeight;
-    return b.x > screenCentreX - reach && b.x < screenCentreX + reach && b.y > screenCentreY - reach &&
-           b.y < screenCentreY + reach;
+void Gravity(CBody& b) {
+    b.forces[FORCE_GRAVITY] = {0, 0};
+    if (gravityMode == GRAVITY_NONE) return;
+    b.forceOn[FORCE_GRAVITY] = 1;
+    b.forces[FORCE_GRAVITY] =
+        gravityMode == GRAVITY_RADIAL ? RadialGravity(b) : ForceSlot{0, (double)(b.mass * gravityStrength)};
 }
 
-double SquaredDistanceFromCentre(const CBody& b) {
-    double dx = b.x - screenCentreX, dy = b.y - screenCentreY;
-    return dx * dx + dy * dy;
+void PlanetReaction(CBody& b) {
+    if (!NearPlanet(b, 1.1 * b.halfHeight + planetRadius)) return;
+    const ForceSlot& fg = b.forces[FORCE_GRAVITY];
+    b.forceOn[FORCE_SUPPORT] = 1;
+    b.forces[FORCE_SUPPORT] = {-fg.fx, -fg.fy};
+}
+
+// The ground holds the weight, less last tick's buoyancy at the bottom of the vessel;
+// friction only while the body slides faster than 2.
+void GroundReaction(CBody& b) {
+    const bool touching = b.y + b.halfHeight >= floorY;
+    if (!touching) return;
+    const ForceSlot &fg = b.forces[FORCE_GRAVITY], &fvzt = b.forces[FORCE_BUOYANCY];
+    ForceSlot& fre = b.forces[FORCE_SUPPORT];
+    b.forceOn[FORCE_SUPPORT] = 1;
+    fre = {0, -fg.fy};
+    if (LiquidExperiment() && std::fabs(fvzt.fy) < std::fabs(fg.fy) && vesselLeft < b.x && b.x < vesselRight)
+        fre.fy = -fvzt.fy - fg.fy;
+    if (FrictionExperiment() && std::fabs(b.vx) > 2) {
+        b.forceOn[FORCE_FRICTION] = 1;
+        double f = std::fabs(fg.fy) * b.friction;
+        b.forces[FORCE_FRICTION] = {b.vx >= 0 ? -f : f, 0};
+    }
+    if (!InclineExperiment()) b.angle = 0;
+}
+
+// Perpendicular to the slope, magnitude Fg.y cos(angle); replaces the ground's reaction.
+// With friction, down the slope while moving up it and up the slope otherwise, at most
+// what the reaction's friction can hold.
+void InclineReaction(CBody& b) {
+    if (!OnIncline(b)) return;
+    const double t = inclineTan;
+    const ForceSlot& fg = b.forces[FORCE_GRAVITY];
+    ForceSlot &fre = b.forces[FORCE_SUPPORT], &ftr = b.forces[FORCE_FRICTION];
+    b.forceOn[FORCE_SUPPORT] = 1;
+    fre.fx = -fg.fy / (1 / t + t);
+    fre.fy = fre.fx / t;
+    if (!FrictionExperiment()) return;
+    b.forceOn[FORCE_FRICTION] = 1;
+    ftr.fx = -fg.fy / (1 / t + t);
+    ftr.fy = -ftr.fx * t;
+    if (b.vx <= 0) ftr = {-ftr.fx, -ftr.fy};
+    double limit = VectorLength(fre.fx, fre.fy) * b.friction;
+    double length = VectorLength(ftr.fx, ftr.fy);
+    if (length > limit) ftr = {ftr.fx * limit / length, ftr.fy * limit / length};
+}
+
+void SpringReaction(CBody& b) {
+    springEndY = (int)b.y - b.halfWidth;
+    b.forceOn[FORCE_SPRING] = 1;
+    b.forces[FORCE_SPRING] = {0, std::trunc(-springStiffness * (springEndY - springRestY))};
+}
+
+// Along the string only; Constrain keeps the bob on its circle.
+void SuspensionReaction(CBody& b) {
+    double a = std::cos(pendulumAngle) * b.forces[FORCE_GRAVITY].fy;
+    b.forceOn[FORCE_SUSPENSION] = 1;
+    b.forces[FORCE_SUSPENSION] = {a * (pivotX - b.x) / pendulumLength, a * (pivotY - b.y) / pendulumLength};
+}
+
+// Buoyancy of the submerged part, the rise of the liquid included; drag replaces friction.
+void LiquidForces(CBody& b) {
+    const bool inLiquid = b.y + b.halfHeight >= floorY - liquidDepth && vesselLeft < b.x && b.x < vesselRight;
+    if (!inLiquid) return;
+    b.forceOn[FORCE_BUOYANCY] = 1;
+    int s = (int)b.y + b.halfHeight - (floorY - liquidDepth);
+    if (s > 2 * b.halfHeight) s = 2 * b.halfHeight;
+    int rise = s * b.halfWidth / (vesselRight - vesselLeft);
+    s += rise;
+    liquidLevel = liquidDepth + rise;
+    b.forces[FORCE_BUOYANCY] = {0, (b.halfWidth * -2 * s) * 0.004 * gravityStrength};
+    ForceSlot& ftr = b.forces[FORCE_FRICTION];
+    b.forceOn[FORCE_FRICTION] = 1;
+    ftr.fx = std::trunc(0.22 * b.vx * b.vx);
+    if (b.vx > 0) ftr.fx = -ftr.fx;
+    ftr.fy = std::trunc(0.22 * b.vy * b.vy);
+    if (b.vy > 0) ftr.fy = -ftr.fy;
+}
+
+void Sum(CBody& b) {
+    b.sumX = b.sumY = 0;
+    for (int i = 0; i < FORCE_SLOTS; ++i) {
+        if (!b.forceOn[i]) continue;
+        b.sumX += b.forces[i].fx;
+        b.sumY += b.forces[i].fy;
+    }
 }
 
 }  // namespace
 
 void CBody::ComputeForces() {
     for (BYTE& on : forceOn) on = 0;
-    ForceSlot& fg = forces[FORCE_GRAVITY];
-    ForceSlot& fre = forces[FORCE_SUPPORT];
-    ForceSlot& ftr = forces[FORCE_FRICTION];
-    ForceSlot& fvzt = forces[FORCE_BUOYANCY];
-    fg = {0, 0};
-
-    if (gravityMode != GRAVITY_NONE) {
-        forceOn[FORCE_GRAVITY] = 1;
-        fg = gravityMode == GRAVITY_RADIAL ? RadialGravity(*this) : ForceSlot{0, (double)(mass * gravityStrength)};
-    }
-
-    switch (experimentIndex) {
-        case 1: {
-            double reach = 1.1 * halfHeight + planetRadius;
-            if (InsidePlanetBox(*this) && SquaredDistanceFromCentre(*this) < reach * reach) {
-                forceOn[FORCE_SUPPORT] = 1;
-                fre = {-fg.fx, -fg.fy};
-            }
-            break;
-        }
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-            if (y + halfHeight >= floorY) {
-                forceOn[FORCE_SUPPORT] = 1;
-                fre = {0, -fg.fy};
-                if (experimentIndex == 6 && std::fabs(fvzt.fy) < std::fabs(fg.fy) && vesselLeft < x &&
-                    x < vesselRight)
-                    fre.fy = -fvzt.fy - fg.fy;
-                if ((experimentIndex == 2 || experimentIndex == 4 || experimentIndex == 6) && std::fabs(vx) > 2) {
-                    forceOn[FORCE_FRICTION] = 1;
-                    double f = std::fabs(fg.fy) * friction;
-                    ftr = {vx >= 0 ? -f : f, 0};
-                }
-                if (experimentIndex != 4 && experimentIndex != 5) angle = 0;
-            }
-            if ((experimentIndex == 4 || experimentIndex == 5) && inclineLeft < x && x < inclineRight) {
-                const double t = inclineTan;
-                int h = (int)(halfHeight / std::cos(inclineAngle) + (x - inclineLeft) * t);
-                if ((int)y >= floorY - h) {
-                    // Perpendicular to the slope, magnitude Fg.y cos(angle); replaces the ground's.
-                    forceOn[FORCE_SUPPORT] = 1;
-                    fre.fx = -fg.fy / (1 / t + t);
-                    fre.fy = fre.fx / t;
-                    if (experimentIndex == 4) {
-                        // Down the slope while moving up it, up the slope otherwise, at most
-                        // what the reaction's friction can hold.
-                        forceOn[FORCE_FRICTION] = 1;
-                        ftr.fx = -fg.fy / (1 / t + t);
-                        ftr.fy = -ftr.fx * t;
-                        if (vx <= 0) ftr = {-ftr.fx, -ftr.fy};
-                        double limit = VectorLength(fre.fx, fre.fy) * friction;
-                        double length = VectorLength(ftr.fx, ftr.fy);
-                        if (length > limit) ftr = {ftr.fx * limit / length, ftr.fy * limit / length};
-                    }
-                }
-            }
-            break;
-        case 7:
-            springEndY = (int)y - halfWidth;
-            forceOn[FORCE_SPRING] = 1;
-            forces[FORCE_SPRING] = {0, std::trunc(-springStiffness * (springEndY - springRestY))};
-            break;
-        case 8: {
-            // Along the string only; Constrain keeps the bob on its circle.
-            double a = std::cos(pendulumAngle) * fg.fy;
-            forceOn[FORCE_SUSPENSION] = 1;
-            forces[FORCE_SUSPENSION] = {a * (pivotX - x) / pendulumLength, a * (pivotY - y) / pendulumLength};
-            break;
-        }
-        default:
-            break;
-    }
-
-    if (experimentIndex == 6 && y + halfHeight >= floorY - liquidDepth && vesselLeft < x && x < vesselRight) {
-        forceOn[FORCE_BUOYANCY] = 1;
-        int s = (int)y + halfHeight - (floorY - liquidDepth);
-        if (s > 2 * halfHeight) s = 2 * halfHeight;
-        int rise = s * halfWidth / (vesselRight - vesselLeft);
-        s += rise;
-        liquidLevel = liquidDepth + rise;
-        fvzt = {0, (halfWidth * -2 * s) * 0.004 * gravityStrength};
-        // Drag replaces friction.
-        forceOn[FORCE_FRICTION] = 1;
-        ftr.fx = std::trunc(0.22 * vx * vx);
-        if (vx > 0) ftr.fx = -ftr.fx;
-        ftr.fy = std::trunc(0.22 * vy * vy);
-        if (vy > 0) ftr.fy = -ftr.fy;
-    }
+    Gravity(*this);
+    if (experimentIndex == EXPERIMENT_PLANET) PlanetReaction(*this);
+    if (GroundExperiment()) GroundReaction(*this);
+    if (InclineExperiment()) InclineReaction(*this);
+    if (experimentIndex == EXPERIMENT_SPRING) SpringReaction(*this);
+    if (experimentIndex == EXPERIMENT_PENDULUM) SuspensionReaction(*this);
+    if (LiquidExperiment()) LiquidForces(*this);
 
     if (externalForceOn) {
         forceOn[FORCE_EXTERNAL] = 1;
         forces[FORCE_EXTERNAL] = {(mousePos.x - x) * 1.5, (mousePos.y - y) * 1.5};
     }
     if (grabbed) forceOn[FORCE_FRICTION] = 0;
-
-    sumX = sumY = 0;
-    for (int i = 0; i < FORCE_SLOTS; ++i) {
-        if (!forceOn[i]) continue;
-        sumX += forces[i].fx;
-        sumY += forces[i].fy;
-    }
+    Sum(*this);
     if (grabbed) {
         // The hand holds the body still.
         forceOn[FORCE_EXTERNAL] = 1;

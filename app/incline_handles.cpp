@@ -10,15 +10,6 @@
 
 InclineHandles inclineHandles = {};
 
-namespace {
-
-// Height of the slope above the ground line at x.
-int SlopeHeight(int x) { return (int)((x - inclineLeft) * inclineTan); }
-
-}  // namespace
-
-bool InclineExperiment() { return experimentIndex == 4 || experimentIndex == 5; }
-
 void InclineHandlesOnMove(int x, int y) {
     InclineHandles& h = inclineHandles;
     if (h.rotateDrag)

@@ -1,5 +1,5 @@
-// Reshaping the incline with the left button (experiments 5 and 6): rotating it by its
-// slope, stretching it by its back wall and moving it by its block.
+// Reshaping the incline with the left button: rotating it by its slope, stretching it by
+// its back wall and moving it by its block.
 #pragma once
 #include "core/platform/win_types.h"
 
@@ -12,7 +12,6 @@ struct InclineHandles {
 };
 extern InclineHandles inclineHandles;
 
-bool InclineExperiment();
 // Pointer moved to (x, y) while the body is not held: drags or hovers the handles.
 void InclineHandlesOnMove(int x, int y);
 // Left press at x: a hovered handle starts its drag and time runs again.

@@ -16,9 +16,32 @@ namespace {
 
 constexpr int W = tf_SCREEN_W;
 constexpr int H = tf_SCREEN_H;
-constexpr int kVesselBottomGap = 102;  // the vessel stands just above the ground's outline
+constexpr int kVesselLift = 2;  // the vessel stands just above the ground's outline
 
-void Ground(HDC dc) { Rectangle(dc, 0, H - 100, W, H); }
+void Ground(HDC dc) { Rectangle(dc, 0, floorY, W, H); }
+
+void Incline(HDC dc) {
+    SelectObject(dc, sceneTools.inclineBrush);
+    SelectObject(dc, GetStockObject(darkLabels ? BLACK_PEN : WHITE_PEN));
+    POINT triangle[3] = {
+        {inclineLeft, floorY}, {inclineRight, floorY}, {inclineRight, floorY - SlopeHeight(inclineRight)}};
+    Polygon(dc, triangle, 3);
+}
+
+void Vessel(HDC dc) {
+    const int bottom = floorY - kVesselLift;
+    const int surface = bottom - liquidLevel;
+    SelectObject(dc, sceneTools.liquidBrush);
+    SelectObject(dc, sceneTools.vesselPen);
+    Rectangle(dc, vesselLeft, surface, vesselRight, bottom);
+    POINT vessel[4] = {{vesselLeft, bottom - vesselHeight},
+                       {vesselLeft, bottom},
+                       {vesselRight, bottom},
+                       {vesselRight, bottom - vesselHeight}};
+    Polyline(dc, vessel, 4);
+    SelectObject(dc, sceneTools.liquidSurfacePen);
+    DrawLine(dc, vesselLeft + 2, surface, vesselRight - 2, surface);
+}
 
 // A zigzag of springCoils strokes from the ceiling down to springEndY.
 void DrawSpring(HDC dc) {
@@ -56,47 +79,24 @@ void DrawEnvironment(HDC dc) {
     SelectObject(dc, sceneTools.environmentPen);
     SelectObject(dc, sceneTools.environmentBrush);
     const int cx = screenCentreX, cy = screenCentreY;
+    if (GroundExperiment()) Ground(dc);
     switch (experimentIndex) {
-        case 1:
+        case EXPERIMENT_PLANET:
             Ellipse(dc, cx - planetRadius, cy - planetRadius, cx + planetRadius, cy + planetRadius);
             break;
-        case 2:
-        case 3:
-            Ground(dc);
+        case EXPERIMENT_INCLINE:
+        case EXPERIMENT_INCLINE_CART:
+            Incline(dc);
             break;
-        case 4:
-        case 5: {
-            Ground(dc);
-            SelectObject(dc, sceneTools.inclineBrush);
-            SelectObject(dc, GetStockObject(darkLabels ? BLACK_PEN : WHITE_PEN));
-            POINT triangle[3] = {{inclineLeft, H - 100},
-                                 {inclineRight, H - 100},
-                                 {inclineRight, H - (int)((inclineRight - inclineLeft) * inclineTan) - 100}};
-            Polygon(dc, triangle, 3);
+        case EXPERIMENT_LIQUID:
+            Vessel(dc);
             break;
-        }
-        case 6: {
-            Ground(dc);
-            const int bottom = H - kVesselBottomGap;
-            const int surface = bottom - liquidLevel;
-            SelectObject(dc, sceneTools.liquidBrush);
-            SelectObject(dc, sceneTools.vesselPen);
-            Rectangle(dc, vesselLeft, surface, vesselRight, bottom);
-            POINT vessel[4] = {{vesselLeft, bottom - vesselHeight},
-                               {vesselLeft, bottom},
-                               {vesselRight, bottom},
-                               {vesselRight, bottom - vesselHeight}};
-            Polyline(dc, vessel, 4);
-            SelectObject(dc, sceneTools.liquidSurfacePen);
-            DrawLine(dc, vesselLeft + 2, surface, vesselRight - 2, surface);
-            break;
-        }
-        case 7:
+        case EXPERIMENT_SPRING:
             Rectangle(dc, cx - 200, 0, cx + 200, springTopY);
             SelectObject(dc, sceneTools.springPen);
             DrawSpring(dc);
             break;
-        case 8:
+        case EXPERIMENT_PENDULUM:
             Rectangle(dc, cx - 200, 0, cx + 200, pivotY);
             DrawLine(dc, pivotX, pivotY, (int)body.x, (int)body.y);
             break;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kVertical = 1.57075;
 constexpr double kArrowScale = 0.4;  // arrows are drawn at 0.4 of the force
 constexpr int kShortArrow = 20;      // components up to this get no head and no label
 
@@ -83,46 +82,48 @@ void CBody::DrawForceArrow(double fx, double fy, HDC dc, HPEN pen, HBRUSH brush,
     TextOutA(dc, fx > 0 ? tip.x + 7 : tip.x - 27, tip.y - 7, label, (int)std::strlen(label));
 }
 
+namespace {
+
+// A box of half sizes w, h about (x, y + lift), turned by `angle` about (x, y).
+void DrawBox(HDC dc, int x, int y, int w, int h, int lift, double angle) {
+    const int top = y - h + lift, bottom = y + h + lift;
+    if (angle == 0) {
+        Rectangle(dc, x - w, top, x + w, bottom);
+        return;
+    }
+    POINT corners[4] = {RotatedCorner(x, y, angle, x - w, top), RotatedCorner(x, y, angle, x - w, bottom),
+                        RotatedCorner(x, y, angle, x + w, bottom), RotatedCorner(x, y, angle, x + w, top)};
+    Polygon(dc, corners, 4);
+}
+
+// A cart: the box rides 8 pixels above two wheels.
+void DrawCart(HDC dc, int x, int y, int w, int h, double angle) {
+    const int q = w / 2;
+    DrawBox(dc, x, y, w, h, -8, angle);
+    SelectObject(dc, sceneTools.wheelBrush);
+    if (angle == 0) {
+        Ellipse(dc, x - q - 5, y + h - 10, x - q + 5, y + h);
+        Ellipse(dc, x + q - 5, y + h - 10, x + q + 5, y + h);
+        return;
+    }
+    for (int side : {-q, q}) {
+        POINT c = RotatedCorner(x, y, angle, x + side, y + h - 4);
+        Ellipse(dc, c.x - 5, c.y - 5, c.x + 5, c.y + 5);
+    }
+}
+
+}  // namespace
+
 void CBody::Draw(HDC dc) {
-    const int X = (int)x, Y = (int)y, W = halfWidth, H = halfHeight, q = W / 2;
+    const int X = (int)x, Y = (int)y, W = halfWidth, H = halfHeight;
     SelectObject(dc, fillBrush);
     SelectObject(dc, outlinePen);
-    switch (experimentIndex) {
-        case 1:
-        case 8:
-            Ellipse(dc, X - H, Y - H, X + H, Y + H);
-            break;
-        case 3:
-        case 5:
-            // A cart: the box rides 8 pixels above two wheels.
-            if (angle == 0) {
-                Rectangle(dc, X - W, Y - H - 8, X + W, Y + H - 8);
-                SelectObject(dc, sceneTools.wheelBrush);
-                Ellipse(dc, X - q - 5, Y + H - 10, X - q + 5, Y + H);
-                Ellipse(dc, X + q - 5, Y + H - 10, X + q + 5, Y + H);
-            } else {
-                POINT corners[4] = {RotatedCorner(X, Y, angle, X - W, Y - H - 8),
-                                    RotatedCorner(X, Y, angle, X - W, Y + H - 8),
-                                    RotatedCorner(X, Y, angle, X + W, Y + H - 8),
-                                    RotatedCorner(X, Y, angle, X + W, Y - H - 8)};
-                Polygon(dc, corners, 4);
-                SelectObject(dc, sceneTools.wheelBrush);
-                for (int side : {-q, q}) {
-                    POINT c = RotatedCorner(X, Y, angle, X + side, Y + H - 4);
-                    Ellipse(dc, c.x - 5, c.y - 5, c.x + 5, c.y + 5);
-                }
-            }
-            break;
-        default:
-            if (angle == 0) {
-                Rectangle(dc, X - W, Y - H, X + W, Y + H);
-            } else {
-                POINT corners[4] = {RotatedCorner(X, Y, angle, X - W, Y - H), RotatedCorner(X, Y, angle, X - W, Y + H),
-                                    RotatedCorner(X, Y, angle, X + W, Y + H), RotatedCorner(X, Y, angle, X + W, Y - H)};
-                Polygon(dc, corners, 4);
-            }
-            break;
-    }
+    if (RoundBodyExperiment())
+        Ellipse(dc, X - H, Y - H, X + H, Y + H);
+    else if (CartExperiment())
+        DrawCart(dc, X, Y, W, H, angle);
+    else
+        DrawBox(dc, X, Y, W, H, 0, angle);
     if (showAllForces) {
         for (int i = 0; i < FORCE_SLOTS; ++i)
             if (forceOn[i])

@@ -84,12 +84,15 @@ HRESULT tf_glob_Text_srf(LPDIRECTDRAWSURFACE surface, int x, int y, COLORREF col
 }
 
 void tf_glob_Level_efekt(HDC dc, const RECT* rect, int mode) {
+    tf_glob_Level_efekt_pero(dc, rect, mode, tf_glob_GDI().shadowPen);
+}
+
+void tf_glob_Level_efekt_pero(HDC dc, const RECT* rect, int mode, HPEN shadow) {
     if (!dc || !rect)
         return;
     const LONG L = rect->left, T = rect->top, R = rect->right, B = rect->bottom;
     HGDIOBJ white = GetStockObject(WHITE_PEN);
     HGDIOBJ black = GetStockObject(BLACK_PEN);
-    HGDIOBJ shadow = tf_glob_GDI().shadowPen;
     if (mode == 1) {
         Path(dc, white, L, B - 1, L, T, R - 1, T);
         Path(dc, black, R - 1, T, R - 1, B - 1, L - 1, B - 1);

@@ -26,6 +26,8 @@ HRESULT tf_glob_Text_srf(LPDIRECTDRAWSURFACE surface, int x, int y, COLORREF col
 
 // 3D frame: mode 1 raised, 2 sunken, anything else nothing.
 void tf_glob_Level_efekt(HDC dc, const RECT* rect, int mode);
+// The same frame with the caller's pen for its dark line.
+void tf_glob_Level_efekt_pero(HDC dc, const RECT* rect, int mode, HPEN shadow);
 // Fills rect with the face brush, then tf_glob_Level_efekt.
 void tf_glob_Level_efekt2_fill(HDC dc, const RECT* rect, int mode);
 // Outline with the null brush: mode 0 white pen, 1 frame pen, other the pen selected.

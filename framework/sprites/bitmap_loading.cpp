@@ -16,19 +16,6 @@ HBITMAP LoadBitmapByName(const char* name, int width, int height) {
     return (HBITMAP)image;
 }
 
-LPDIRECTDRAWSURFACE CreateOffscreen(LPDIRECTDRAW dd, int width, int height) {
-    if (!dd) return nullptr;
-    DDSURFACEDESC desc = {};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-    desc.dwWidth = (DWORD)width;
-    desc.dwHeight = (DWORD)height;
-    LPDIRECTDRAWSURFACE surface = nullptr;
-    if (FAILED(dd->CreateSurface(&desc, &surface, nullptr))) return nullptr;
-    return surface;
-}
-
 // Loads the image (scaled when loadWidth and loadHeight are given) into a new surface of
 // surfaceWidth x surfaceHeight, or of the loaded size when those are 0.
 LPDIRECTDRAWSURFACE SurfaceFromImage(LPDIRECTDRAW dd, const char* name, int loadWidth, int loadHeight,
@@ -39,8 +26,8 @@ LPDIRECTDRAWSURFACE SurfaceFromImage(LPDIRECTDRAW dd, const char* name, int load
     GetObjectA(bitmap, sizeof info, &info);
     if (width) *width = info.bmWidth;
     if (height) *height = info.bmHeight;
-    LPDIRECTDRAWSURFACE surface = CreateOffscreen(dd, surfaceWidth ? surfaceWidth : info.bmWidth,
-                                                  surfaceHeight ? surfaceHeight : info.bmHeight);
+    LPDIRECTDRAWSURFACE surface = DDCreateOffscreen(dd, surfaceWidth ? surfaceWidth : info.bmWidth,
+                                                    surfaceHeight ? surfaceHeight : info.bmHeight);
     if (surface) DDBitmapIntoSurface(surface, bitmap, 0, 0, 0, 0);
     DeleteObject(bitmap);
     return surface;
@@ -108,6 +95,19 @@ void PaletteFromFile(const char* name, PALETTEENTRY* entries) {
 }
 
 }  // namespace
+
+LPDIRECTDRAWSURFACE DDCreateOffscreen(LPDIRECTDRAW dd, int width, int height) {
+    if (!dd) return nullptr;
+    DDSURFACEDESC desc = {};
+    desc.dwSize = sizeof desc;
+    desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
+    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
+    desc.dwWidth = (DWORD)width;
+    desc.dwHeight = (DWORD)height;
+    LPDIRECTDRAWSURFACE surface = nullptr;
+    if (FAILED(dd->CreateSurface(&desc, &surface, nullptr))) return nullptr;
+    return surface;
+}
 
 LPDIRECTDRAWSURFACE DDSurfaceFromBitmap(LPDIRECTDRAW dd, const char* name, int loadWidth, int loadHeight,
                                         int* width, int* height) {

@@ -5,6 +5,8 @@
 #include "core/platform/direct_draw.h"
 #include "core/platform/gdi.h"
 
+// A new off-screen 16-bit surface of width x height, or null.
+LPDIRECTDRAWSURFACE DDCreateOffscreen(LPDIRECTDRAW dd, int width, int height);
 // A new off-screen surface holding the image, or null. loadWidth and loadHeight other than
 // 0 scale the image while loading; *width and *height (either may be null) receive the
 // size of the loaded image.

@@ -1,6 +1,8 @@
 // Arrows, the tilted body, the title and "STOP", and the bubbles, checked on the pixels.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
 #include <string>
 
 #include "bubbles.h"
@@ -26,6 +28,7 @@ protected:
     static void TearDownTestSuite() { DeleteSceneTools(); }
     void SetUp() override {
         ResetWorld(3);
+        ReleaseInclineHandles();
         Place(400, 300);
     }
     void Arrow(double fx, double fy) {
@@ -87,7 +90,6 @@ TEST_F(Drawing, BodyOnTheSlopeIsDrawnTilted) {
     body.Draw(s.dc);
     EXPECT_FALSE(s.Is(X + 27, Y - 39, kGreen));
     EXPECT_TRUE(s.Is(X + 45, Y + 21, kGreen));
-    showAllForces = showResultant = showVelocity = 1;
 }
 
 TEST_F(Drawing, CartHasWheelsAndRoundBodiesAreCircles) {
@@ -104,7 +106,6 @@ TEST_F(Drawing, CartHasWheelsAndRoundBodiesAreCircles) {
     body.Draw(s.dc);
     EXPECT_TRUE(s.Is(400, 300 + 20, kGreen));
     EXPECT_FALSE(s.Is(400 + 22, 300 + 22, kGreen));  // outside the circle of radius 25
-    showAllForces = showResultant = showVelocity = 1;
 }
 
 TEST_F(Drawing, WithAllSwitchesOffOnlyTheBodyShows) {
@@ -113,7 +114,6 @@ TEST_F(Drawing, WithAllSwitchesOffOnlyTheBodyShows) {
     externalForceOn = 1;  // pulled up harder than gravity: the resultant does not hide the forces
     mousePos = {400, 100};
     body.ComputeForces();
-    externalForceOn = 0;
     showAllForces = showResultant = showVelocity = 0;
     body.Draw(s.dc);
     EXPECT_EQ(s.Count(0, 0, 800, 600, kForceColour), 0);
@@ -135,7 +135,7 @@ TEST_F(Drawing, BubbleWidensToItsTextAndFlipsAtTheEdges) {
         {400, 300, -60, -30, 240, 65, "To je TELESO", {110, 213}},   // to the upper left
         {50, 290, -60, -30, 240, 65, "To je TELESO", {120, 203}},    // flipped right at the left edge
         {400, 20, 20, -40, 100, 28, "Externá sila", {430, 68}},      // flipped down at the top
-        {400, 300, 20, -40, 100, 28, std::string(40, 'x'), {430, 240}},  // 40 characters: 300 wide
+        {400, 300, 20, -40, 100, 28, std::string(40, 'i'), {430, 240}},  // 40 characters: 300 wide
     };
     for (const Case& c : cases) {
         s.Clear(0);
@@ -146,6 +146,67 @@ TEST_F(Drawing, BubbleWidensToItsTextAndFlipsAtTheEdges) {
     // The widened bubble: white 290 pixels from its left side, black shadow past its 300.
     EXPECT_TRUE(s.Is(420 + 290, 232 + 20, kWhite));
     EXPECT_FALSE(s.Is(420 + 305, 232 + 20, kWhite));
+
+    // 40 wide letters measure more than 7 pixels each: the bubble follows the font.
+    s.Clear(0);
+    DrawBubble(s.dc, 400, 300, 20, -40, 100, 28, std::string(40, 'W').c_str());
+    EXPECT_TRUE(s.Is(420 + 400, 232 + 20, kWhite));
+}
+
+// The line written at (x, y) has ink where its measured box is, and its bubble is white
+// past the box's end and below it.
+::testing::AssertionResult LineInside(const TestSurface& s, const char* text, int x, int y) {
+    SIZE size = {0, 0};
+    SelectObject(s.dc, GetStockObject(SYSTEM_FONT));
+    if (!GetTextExtentPoint32A(s.dc, text, (int)std::strlen(text), &size) || size.cx <= 0)
+        return ::testing::AssertionFailure() << "cannot measure " << text;
+    if (s.Count(x, y, x + size.cx, y + size.cy, 0x000000) == 0)
+        return ::testing::AssertionFailure() << "no ink where " << text << " was measured";
+    // Six pixels past the measured end the bubble is still white, over the line's height.
+    for (int row = y + 1; row < y + size.cy - 1; ++row)
+        if (!s.Is(x + size.cx + 6, row, kWhite))
+            return ::testing::AssertionFailure() << text << " runs past its bubble at row " << row - y;
+    if (!s.Is(x - 4, y + size.cy, kWhite)) return ::testing::AssertionFailure() << text << " runs below its bubble";
+    return ::testing::AssertionSuccess();
+}
+
+// Every line of every bubble of the nine experiments, measured in the font it is written
+// with, ends inside its bubble.
+TEST_F(Drawing, EveryBubbleLineStaysInsideItsBubble) {
+    struct Start {
+        double x, y, vx;
+    } starts[kExperimentCount] = {
+        {300, 300, 0}, {400, 225, 0}, {300, floorY - 25, 10}, {300, floorY - 25, 10}, {400, 100, 0},
+        {400, 100, 0}, {400, 420, 10}, {400, 400, 0},          {300, 300, 0},
+    };
+    std::set<std::string> measured;
+    for (int n = 1; n <= kExperimentCount; ++n) {
+        ResetWorld(n);
+        Place(starts[n - 1].x, starts[n - 1].y, starts[n - 1].vx, 0);
+        body.ComputeForces();  // the liquid's drag and buoyancy need last tick's state
+        externalForceOn = 1;
+        mousePos = {(int)body.x + 200, (int)body.y - 150};
+        body.ComputeForces();
+        for (const DescriptionBubble& b : DescriptionBubbles(s.dc)) {
+            s.Clear(Rgb565FromColorref(0x405060));
+            POINT t = DrawDescriptionBubble(s.dc, b);
+            EXPECT_TRUE(LineInside(s, b.text, t.x, t.y - 2));
+            measured.insert(b.text);
+            for (const DescriptionBubble::Line& line : b.lines) {
+                if (!line.text) continue;
+                EXPECT_TRUE(LineInside(s, line.text, t.x, t.y + line.dy));
+                measured.insert(line.text);
+            }
+        }
+    }
+    // Each text of the descriptions was among them.
+    std::set<std::string> texts = {"To je TELESO", "Na teleso pôsobia rôzne sily.", "To je NAKLONENÁ ROVINA",
+                                   "(svah kopca,strecha,doska...)", "(objekt v beztiažovom stave)",
+                                   "(satelit,družica,planéta,mesiac...)", "(kameň,drevo,kniha,balík,krabica...)",
+                                   "(vozík,auto,vagón...)", "(vozík,auto,vagón,sánky,lyžiar...)",
+                                   "(drevo,loď,čln,ľad...)", "(pružinové kyvadlo)", "(závesné kyvadlo)"};
+    for (const std::string& name : forceNames) texts.insert(name);
+    for (const std::string& text : texts) EXPECT_EQ(measured.count(text), 1u) << "not measured: " << text;
 }
 
 TEST_F(Drawing, BodyBubbleNearTheLeftEdgeShowsOnTheRight) {
@@ -196,7 +257,6 @@ TEST_F(Drawing, InclineHandleArrowsAppearAtThePointerOnlyWhileActive) {
     DrawInclineHandles(s.dc);
     EXPECT_TRUE(s.Is(288, 300, kWhite));  // tips 20 to either side, white heads
     EXPECT_TRUE(s.Is(312, 300, kWhite));
-    ReleaseInclineHandles();
 }
 
 TEST_F(Drawing, InclineSlopeTopAtTwoTwentyFive) {
