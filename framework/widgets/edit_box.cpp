@@ -47,7 +47,12 @@ void tf_CDEDB::ZOBRAZ(IDirectDrawSurface* target) {
     Level_efekt(dc, 2);
     SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
-    TextOutA(dc, box.left + 5, box.top + 5, text, -1);
+    // Kept inside the box; a text wider than the box shows its end, where typing goes on.
+    RECT area = {box.left + 5, box.top + 5, box.right - 2, box.bottom - 1};
+    RECT need = area;
+    const UINT flags = DT_SINGLELINE | DT_NOPREFIX;
+    DrawTextA(dc, text, -1, &need, flags | DT_CALCRECT);
+    DrawTextA(dc, text, -1, &area, flags | (need.right > area.right ? DT_RIGHT : DT_LEFT));
     target->ReleaseDC(dc);
 }
 
