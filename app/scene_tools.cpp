@@ -1,6 +1,7 @@
 #include "scene_tools.h"
 
 #include "core/platform/gdi.h"
+#include "gdi_delete.h"
 
 SceneTools sceneTools = {};
 COLORREF labelColour = 0xFFFFFF;
@@ -18,12 +19,6 @@ const char* const kForceNames[FORCE_SLOTS] = {
     "Gravitačná sila", "Externá sila",   "Tlaková sila podložky", "Trecia sila (trenie)",
     "Reakcia pružiny", "Reakcia závesu ", "Vztlaková sila",
 };
-
-template <typename Handle>
-void Delete(Handle& handle) {
-    if (handle) DeleteObject(handle);
-    handle = nullptr;
-}
 
 }  // namespace
 
@@ -57,19 +52,19 @@ void CopyForceTexts() {
 }
 
 void DeleteSceneTools() {
-    Delete(sceneTools.forcePen);
-    Delete(sceneTools.forceBrush);
-    Delete(sceneTools.resultantPen);
-    Delete(sceneTools.resultantBrush);
-    Delete(sceneTools.wheelBrush);
-    Delete(sceneTools.handlePen);
-    Delete(sceneTools.environmentPen);
-    Delete(sceneTools.environmentBrush);
-    Delete(sceneTools.inclineBrush);
-    Delete(sceneTools.liquidBrush);
-    Delete(sceneTools.vesselPen);
-    Delete(sceneTools.liquidSurfacePen);
-    Delete(sceneTools.springPen);
-    Delete(sceneTools.backgroundBrush);
-    Delete(sceneTools.titleFont);
+    DeleteGdiObject(sceneTools.forcePen);
+    DeleteGdiObject(sceneTools.forceBrush);
+    DeleteGdiObject(sceneTools.resultantPen);
+    DeleteGdiObject(sceneTools.resultantBrush);
+    DeleteGdiObject(sceneTools.wheelBrush);
+    DeleteGdiObject(sceneTools.handlePen);
+    DeleteGdiObject(sceneTools.environmentPen);
+    DeleteGdiObject(sceneTools.environmentBrush);
+    DeleteGdiObject(sceneTools.inclineBrush);
+    DeleteGdiObject(sceneTools.liquidBrush);
+    DeleteGdiObject(sceneTools.vesselPen);
+    DeleteGdiObject(sceneTools.liquidSurfacePen);
+    DeleteGdiObject(sceneTools.springPen);
+    DeleteGdiObject(sceneTools.backgroundBrush);
+    DeleteGdiObject(sceneTools.titleFont);
 }

@@ -1,3 +1,4 @@
+#include "log_off.h"
 #include "shell.h"
 
 #include "core/globals.h"
@@ -15,9 +16,6 @@ LPDIRECTDRAW lpDD = nullptr;
 LPDIRECTDRAWSURFACE lpDDSPrimary = nullptr;
 LPDIRECTDRAWSURFACE lpDDSBack = nullptr;
 int appActive = 0;
-
-// The library's log is off before any other start-up code runs.
-static tf_LOG_Set_struct logOff(0);
 
 namespace {
 

@@ -88,5 +88,13 @@ void WriteProgramState(std::string* json) {
         first = false;
         String(json, name);
     }
-    *json += "]}";
+    *json += ']';
+    for (const WidgetStateValue& widget : WidgetStateValues()) {
+        Key(json, widget.name);
+        if (widget.flag)
+            Flag(json, widget.value);
+        else
+            Number(json, widget.value);
+    }
+    *json += '}';
 }

@@ -1,26 +1,70 @@
-// The widget layer's side of the shell. Empty until the widgets are wired in.
+// The widget layer's side of the shell: building the widgets, the library stage of each
+// frame and the widget steps of each mouse message.
 #include "widget_hooks.h"
 
-void StartSounds(HWND) {}
-void BuildWidgets() {}
-void FillDialogOverlays() {}
-void DrawLibraryStage() {}
-HRESULT RestoreSheets() { return S_OK; }
-void DeleteDialogIcon() {}
-void ReleaseSheets() {}
-void DeleteWidgetBrushes() {}
-void ReleaseSounds() {}
+#include "controls_dialog.h"
+#include "dialog_kit.h"
+#include "dialogs.h"
+#include "display_dialog.h"
+#include "experiment_dialog.h"
+#include "main_menu.h"
+#include "pointer.h"
+#include "sheets.h"
+#include "text_dialogs.h"
+#include "time_control.h"
 
-void ShowExperimentArrows(int) {}
-void SyncTimeControl() {}
-void ShowStepButtonPressed(bool) {}
-void SetDescriptionSwitch(bool) {}
-bool CloseDialogs() { return false; }
-int TimeControlMouseState() { return 0; }
-std::vector<std::string> OpenDialogNames() { return {}; }
+void BuildWidgets() {
+    LoadSheets();
+    BuildPointerAndArrows();
+    BuildDialogKit();
+    BuildExperimentDialog();
+    BuildControlsDialog();
+    BuildDisplayDialog();
+    BuildTextDialogs();
+    BuildTimeControl();
+    BuildMainMenu();
+}
 
-void WidgetsOnMouseMove(int, int) {}
-void WidgetsOnLeftPressBeforeBody(int, int) {}
-void WidgetsOnLeftPressAfterBody(int, int) {}
-void WidgetsOnLeftRelease(int, int) {}
-void SetPointerPhase(int) {}
+void FillDialogOverlays() {
+    FillExperimentTexts();
+    FillControlsTexts();
+    FillDisplayOverlays();
+    FillTextDialogOverlays();
+}
+
+void DrawLibraryStage() {
+    DrawArrows();
+    DrawMainMenu();
+    DrawOpenDialogs();
+    DrawPointer();
+}
+
+void DeleteWidgetBrushes() { DeleteDialogKitTools(); }
+
+void WidgetsOnMouseMove(int x, int y) {
+    MovePointer(x, y);
+    if (InformArrows(x, y, tf_MYS_POHYB)) overWidget = true;
+    if (mainMenu.INFORMUJ_SA(x, y, tf_MYS_POHYB)) overWidget = true;
+    if (InformExperimentMenu(x, y, tf_MYS_POHYB)) overWidget = true;
+    if (InformOpenDialogs(x, y, tf_MYS_POHYB)) overWidget = true;
+}
+
+void WidgetsOnLeftPressBeforeBody(int x, int y) {
+    cursorSprite.SF(POINTER_GRAB);
+    InformArrows(x, y, tf_MYS_STLAC);
+    mainMenu.INFORMUJ_SA(x, y, tf_MYS_STLAC);
+    InformExperimentMenu(x, y, tf_MYS_STLAC);
+    InformOpenDialogs(x, y, tf_MYS_STLAC);
+}
+
+void WidgetsOnLeftPressAfterBody(int, int) {
+    RunMainMenuChoice();
+    RunPressedArrow();
+    RunExperimentChoice();
+}
+
+void WidgetsOnLeftRelease(int x, int y) {
+    cursorSprite.SF(POINTER_HAND);
+    InformArrows(x, y, tf_MYS_PUST);
+    InformOpenDialogs(x, y, tf_MYS_PUST);
+}

@@ -17,13 +17,13 @@ void FillDialogOverlays();
 void DrawLibraryStage();
 // After a lost display: restores the four sheets; the result of the last restore.
 HRESULT RestoreSheets();
-// Shutdown, first of all: the dialog icon.
+// Shutdown, first of all: the dialog icon; safe to call twice.
 void DeleteDialogIcon();
 // Shutdown, while the display exists: the four sheets.
 void ReleaseSheets();
 // Shutdown, with the scene's GDI objects: the dialogs' brush.
 void DeleteWidgetBrushes();
-// Shutdown, last: the two sounds and the sound system.
+// Shutdown, last: the two sounds and the sound system; safe to call twice.
 void ReleaseSounds();
 
 // A new experiment: shows the arrows, hiding the previous one at the first experiment and
@@ -41,6 +41,14 @@ bool CloseDialogs();
 int TimeControlMouseState();
 // Names of the open dialogs, for the script state.
 std::vector<std::string> OpenDialogNames();
+// The widgets' part of the script state: slider values and switch, pointer, arrow and
+// background states, each a number or a flag.
+struct WidgetStateValue {
+    const char* name;
+    int value;
+    bool flag;
+};
+std::vector<WidgetStateValue> WidgetStateValues();
 
 // Mouse: the widget steps of each message around the body steps of the window procedure.
 void WidgetsOnMouseMove(int x, int y);

@@ -1,5 +1,4 @@
-# One static library per framework area, so that tests link only what they need and a
-# half-written file of one area does not stop another area's tests from building.
+# One static library per framework area, so that tests link only what they need.
 # The shared library DTavrinokFW is the union of all of them.
 set(VEXA_FRAMEWORK_AREAS "" CACHE INTERNAL "")
 
@@ -8,7 +7,7 @@ function(fw_area name folder)
   cmake_parse_arguments(A "" "" "DEPENDS;LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   if(NOT sources)
-    return()
+    message(FATAL_ERROR "fw_area(${name}): the folder framework/${folder} has no .cpp files")
   endif()
   add_library(${name}_objects OBJECT ${sources})
   target_include_directories(${name}_objects PUBLIC ${PROJECT_SOURCE_DIR}/framework)
@@ -16,10 +15,11 @@ function(fw_area name folder)
   add_library(${name} STATIC $<TARGET_OBJECTS:${name}_objects>)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/framework)
   foreach(dep IN LISTS A_DEPENDS)
-    if(TARGET ${dep})
-      target_link_libraries(${name} PUBLIC ${dep})
-      target_link_libraries(${name}_objects PUBLIC ${dep}_objects)
+    if(NOT TARGET ${dep})
+      message(FATAL_ERROR "fw_area(${name}): unknown dependency ${dep} (declare its area first)")
     endif()
+    target_link_libraries(${name} PUBLIC ${dep})
+    target_link_libraries(${name}_objects PUBLIC ${dep}_objects)
   endforeach()
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   set(VEXA_FRAMEWORK_AREAS ${VEXA_FRAMEWORK_AREAS} ${name} CACHE INTERNAL "")

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include "core/log.h"
+#include "core/platform/fault_injection.h"
 
 namespace {
 const char kUnit[] = "TF_ARRE_w";
@@ -45,7 +46,9 @@ bool tf_CARRE::Grow() {
         }
         capacity = static_cast<int>(wanted);
     }
-    void** grown = static_cast<void**>(std::calloc(static_cast<size_t>(capacity), sizeof(void*)));
+    void** grown = nullptr;
+    if (SUCCEEDED(Fault_Take(FAULT_ARRAYGROW)))
+        grown = static_cast<void**>(std::calloc(static_cast<size_t>(capacity), sizeof(void*)));
     if (!grown) {
         _tf_LOG_(kUnit, __LINE__, kError, "nedostatok pamate");
         return false;
@@ -58,13 +61,14 @@ bool tf_CARRE::Grow() {
     return true;
 }
 
-void tf_CARRE::Add(void* item) {
+bool tf_CARRE::Add(void* item) {
     if (!Grow())
-        return;
+        return false;
     items[count++] = item;
+    return true;
 }
 
-void tf_CARRE::PRIDAJ(void* item) { Add(item); }
+bool tf_CARRE::PRIDAJ(void* item) { return Add(item); }
 
 bool tf_CARRE::IndexOk(int index) {
     if (index >= 0 && index < count)

@@ -16,8 +16,9 @@ public:
     tf_CARRE(const tf_CARRE&) = delete;
     tf_CARRE& operator=(const tf_CARRE&) = delete;
 
-    void Add(void* item);
-    void PRIDAJ(void* item);
+    // Appends item; false (logged) when the storage cannot grow, and the item is not kept.
+    bool Add(void* item);
+    bool PRIDAJ(void* item);
     // The item at index, or null (and a log line) when index is outside 0 .. count-1.
     void* operator[](int index);
     void* GET(int index);

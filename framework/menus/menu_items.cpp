@@ -1,29 +1,16 @@
 // Adding, removing and finding the items of a menu, and registering popups on them.
 #include "menus/menu.h"
 
-#include <cstdlib>
-#include <cstring>
-
-#include "core/drawing.h"
 #include "core/globals.h"
-#include "menus/placeholders.h"
+#include "menus/entries.h"
 #include "sprites/icon.h"
 
 void tf_CDUI::PRIDAJ(const RECT* rect, int value, const char* text, tf_CIcon* icon, bool ownsIcon) {
     auto* item = new tf_TVOLBA();
-    item->Value = value;
     const int n = Items.count;
     item->Rect = rect ? *rect : RECT{50 + 30 * n, 50 + 30 * n, 150 + 30 * n, 100 + 30 * n};
     item->UVOLNI_TEXT();
-    if (text) {
-        item->Text = strdup(text);
-        item->OwnsText = true;
-        tf_glob_ZISTI_ROZMER_TEXTU(text, Font, &item->TextWidth, &item->TextHeight);
-    } else {
-        item->OwnsText = false;
-    }
-    item->Icon = icon;
-    item->OwnsIcon = ownsIcon;
+    tf_DUI_Napln(item, value, text, Font, icon, ownsIcon);
     tf_DUI_Zarad(Items, item, tf_DUI_JeZastupca(text, "void_"), !PlaceholdersDisabled, &PlaceholdersReplaced);
     GeometryDirty = true;
 }

@@ -1,13 +1,11 @@
 // Construction of a record menu, its records, look-ups and popups.
 #include "menus/record_menu.h"
 
-#include <cstdlib>
 #include <cstring>
 
-#include "core/drawing.h"
 #include "core/globals.h"
 #include "core/log.h"
-#include "menus/placeholders.h"
+#include "menus/entries.h"
 
 namespace {
 const char* const UNIT = "TF_DUIR_w";
@@ -61,16 +59,7 @@ tf_CDUIR::~tf_CDUIR() {
 
 tf_TVOLBAR* tf_CDUIR::PRIDAJR(int value, const char* text, tf_CIcon* icon, bool ownsIcon) {
     auto* record = new tf_TVOLBAR();
-    record->Value = value;
-    if (text) {
-        record->Text = strdup(text);
-        record->OwnsText = true;
-        tf_glob_ZISTI_ROZMER_TEXTU(text, Font, &record->TextWidth, &record->TextHeight);
-    } else {
-        record->OwnsText = false;
-    }
-    record->Icon = icon;
-    record->OwnsIcon = ownsIcon;
+    tf_DUI_Napln(record, value, text, Font, icon, ownsIcon);
     record = tf_DUI_Zarad(VOLR, record, tf_DUI_JeZastupca(text, "voidR_"), !PlaceholdersDisabled,
                           &RecordPlaceholdersReplaced);
     RecordsDirty = true;

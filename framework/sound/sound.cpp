@@ -31,7 +31,10 @@ int tf_DSO_DONE() {
 
 namespace {
 
-// The format and samples of the "WAV" resource `name` (either output may be null).
+// The format and samples of the "WAV" resource `name` (either output may be null). When
+// both the format and the length are asked for, the length counts whole sample blocks: a
+// partial block at the end (a stray odd byte is common) is dropped, as the buffer takes
+// only whole ones.
 bool FindWaveResource(const char* name, WAVEFORMATEX* format, const BYTE** samples, DWORD* length) {
     if (format) *format = WAVEFORMATEX();
     if (samples) *samples = nullptr;
@@ -50,6 +53,7 @@ bool FindWaveResource(const char* name, WAVEFORMATEX* format, const BYTE** sampl
         return false;
     // A short format chunk leaves the rest of the record zero rather than reading past it.
     if (format) std::memcpy(format, formatBytes, std::min<size_t>(formatLength, sizeof *format));
+    if (format && length && format->nBlockAlign > 1) *length -= *length % format->nBlockAlign;
     return true;
 }
 
@@ -68,9 +72,10 @@ bool FillBuffer(LPDIRECTSOUNDBUFFER buffer, const BYTE* samples, DWORD length) {
 // Brings a lost buffer back and fills it again from its resource.
 bool Refill(LPDIRECTSOUNDBUFFER buffer, const char* name) {
     if (FAILED(buffer->Restore())) return false;
+    WAVEFORMATEX format;
     const BYTE* samples = nullptr;
     DWORD length = 0;
-    if (!FindWaveResource(name, nullptr, &samples, &length)) return false;
+    if (!FindWaveResource(name, &format, &samples, &length)) return false;
     if (FAILED(buffer->Restore())) return false;
     return FillBuffer(buffer, samples, length);
 }
@@ -83,8 +88,10 @@ tf_CDSO_Zvuk::~tf_CDSO_Zvuk() {
 }
 
 int tf_CDSO_Zvuk::NAHRAJ(const char* resource) {
+    // The resource may be the kept name itself: copy it before the old copy goes.
+    char* copy = resource ? strdup(resource) : nullptr;
     std::free(name);
-    name = resource ? strdup(resource) : nullptr;
+    name = copy;
     ODSTRAN();
     WAVEFORMATEX format;
     const BYTE* samples = nullptr;

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/log.h"
 #include "core/platform/resources.h"
+#include "sprites/sheet_owners.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ tf_CIcon::tf_CIcon(tf_CDas_Surface* s, tf_TFAZA p) {
 }
 
 tf_CIcon::~tf_CIcon() {
-    if (ownsSheet) delete sheet;
+    if (ownsSheet) tf_SheetLetGo(sheet);
 }
 
 void tf_CIcon::EVIDUJ(int x, int y) {
@@ -105,12 +106,7 @@ void tf_CIcon::EVIDUJ_CS() {
 
 void tf_CIcon::EVIDUJ_PREBER(const tf_CIcon* other) {
     if (!other) return;
-    if (other->sheet != sheet) {
-        // A sheet of our own would otherwise be lost.
-        if (ownsSheet) delete sheet;
-        ownsSheet = false;
-        sheet = other->sheet;
-    }
+    tf_SheetTakeOver(&sheet, &ownsSheet, other->sheet, other->ownsSheet);
     phase = other->phase;
 }
 

@@ -8,7 +8,7 @@
 class tf_CIcon {
 public:
     tf_CDas_Surface* sheet = nullptr;
-    bool ownsSheet = false;  // the icon loaded the sheet and destroys it with itself
+    bool ownsSheet = false;  // the icon loaded the sheet or took it over from an owner: it shares its ownership
     tf_TFAZA phase;
     bool valid = true;  // false after a failed construction: such an icon draws nothing
 
@@ -28,7 +28,8 @@ public:
     // Phase = the one measured at (x, y), or the whole sheet; nothing without a sheet.
     void EVIDUJ(int x, int y);
     void EVIDUJ_CS();
-    // Refers to the other icon's sheet and phase, without owning the sheet.
+    // Takes the other icon's sheet and phase; the sheet is shared with its owners when the
+    // other icon owns it, and only referred to otherwise.
     void EVIDUJ_PREBER(const tf_CIcon* other);
     void EVID_PREBER(const tf_CIcon* other);
 

@@ -15,10 +15,13 @@ namespace {
 
 const char* const UNIT = "TF_DSRFC_w";
 
-// First steps of every load: keep the name for reloading, let go of the old image.
+// First steps of every load: keep the name for reloading, let go of the old image. The
+// name may be the kept one itself (a reload): it is copied before the old copy goes, and
+// the load reads the new copy.
 void StartLoad(tf_CDas_Surface* sheet, const char* name) {
+    char* copy = name ? strdup(name) : nullptr;
     std::free(sheet->fileName);
-    sheet->fileName = name ? strdup(name) : nullptr;
+    sheet->fileName = copy;
     sheet->RELEASE_SURFACE();
 }
 
@@ -40,7 +43,7 @@ tf_CDas_Surface::~tf_CDas_Surface() {
 
 void tf_CDas_Surface::NAHRAJ_SURFACE(LPDIRECTDRAW dd, const char* name) {
     StartLoad(this, name);
-    surface = DDSurfaceFromBitmap(dd, name, 0, 0, &width, &height);
+    surface = DDSurfaceFromBitmap(dd, fileName, 0, 0, &width, &height);
     if (!surface)
         _tf_LOG_(UNIT, __LINE__, "TVFW ERROR: ", "tf_CDas_Surface::NAHRAJ_SURFACE() - Neuspesne nahratie SURFACE");
     stretched = false;
@@ -52,7 +55,7 @@ void tf_CDas_Surface::NAHRAJ_SURFACE(const char* name) {
 
 void tf_CDas_Surface::NAHRAJ_SURFACE_2_stretch(LPDIRECTDRAW dd, const char* name, int w, int h) {
     StartLoad(this, name);
-    surface = DDSurfaceFromBitmapSized(dd, name, w, h);
+    surface = DDSurfaceFromBitmapSized(dd, fileName, w, h);
     width = w;
     height = h;
     stretched = true;

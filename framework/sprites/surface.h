@@ -16,6 +16,7 @@ public:
     WORD borderColour = 0;       // raw pixel value of the lines that frame the phases
     bool stretched = false;      // loaded at a given size
     char label[tf_SURFACE_LABEL_SIZE] = "noname";
+    int coOwners = 0;  // icons and elements sharing the ownership besides the first (sheet_owners.h)
 
     tf_CDas_Surface();
     explicit tf_CDas_Surface(const char* label);

@@ -105,13 +105,14 @@ void tf_CDas_Surface::ZOBRAZ_FAZU_Z(LPDIRECTDRAWSURFACE dst, int x, int y, tf_TF
         if (xe > tf_SCREEN_W) src.left += xe - tf_SCREEN_W - 1;
         if (!ClipRows(&y, phase.height, &src)) return;
     }
-    // The mirrored picture has the source's own size, so that it ends where the plain one does.
-    RECT to = {x, y, x + (src.right - src.left), y + (src.bottom - src.top)};
+    // The mirrored copy goes into a rectangle one pixel narrower and lower than the source,
+    // scaled by the platform, and always asks for the source key, so that a key set on the
+    // surface alone (an element's own) applies to it too.
+    RECT to = {x, y, x + (src.right - src.left) - 1, y + (src.bottom - src.top) - 1};
     DDBLTFX fx = {};
     fx.dwSize = sizeof fx;
     fx.dwDDFX = DDBLTFX_MIRRORLEFTRIGHT;
-    DWORD key = transparentColour ? DDBLT_KEYSRC : 0;
-    tf_DrawLoop(this, [&] { return dst->Blt(&to, surface, &src, key | DDBLT_DDFX, &fx); });
+    tf_DrawLoop(this, [&] { return dst->Blt(&to, surface, &src, DDBLT_KEYSRC | DDBLT_DDFX, &fx); });
 }
 
 void tf_CDas_Surface::ZOBRAZ_FAZU_2(LPDIRECTDRAWSURFACE dst, int boxLeft, int boxRight, int boxTop,

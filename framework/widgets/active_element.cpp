@@ -3,6 +3,7 @@
 #include "core/drawing.h"
 #include "core/globals.h"
 #include "core/log.h"
+#include "sprites/sheet_owners.h"
 #include "sprites/surface.h"
 
 // The 16-bit pixel at (sx, sy) of the sheet; false without a surface, outside it or when
@@ -18,6 +19,13 @@ static bool CitajPixel(tf_CDas_Surface* sheet, int sx, int sy, WORD* out) {
     *out = reinterpret_cast<const WORD*>(row)[sx];
     s->Unlock(nullptr);
     return true;
+}
+
+// Appends a copy of f to the element's phases; the copy is freed again when the list
+// cannot take it.
+static void PridajFazu(tf_CARRE& phases, const tf_TFAZA& f) {
+    auto* record = new tf_TFAZA(f);
+    if (!phases.Add(record)) delete record;
 }
 
 tf_CDAS::tf_CDAS(int nx, int ny) {
@@ -38,15 +46,17 @@ tf_CDAS::~tf_CDAS() {
     for (int i = 0; i < phases.count; i++) delete static_cast<tf_TFAZA*>(phases.items[i]);
     phases.Zhod_count();
     if (owns_surface && surface) {
-        _tf_LOG_("TF_DAS_w", 965, "    delete Das_Surface", name);
-        delete surface;
+        // Only the last of the sheet's owners deletes it.
+        if (tf_SheetLetGo(surface)) _tf_LOG_("TF_DAS_w", 965, "    delete Das_Surface", name);
         surface = nullptr;
     }
 }
 
 void tf_CDAS::NAHRAJ_SURFACE(IDirectDraw* dd, const char* file) {
-    // A shared sheet is never reloaded or taken over: the element gets one of its own.
-    if (!surface || !owns_surface) {
+    // A sheet that others hold too is never reloaded: the element lets go of its share and
+    // gets a sheet of its own.
+    if (!surface || !owns_surface || surface->coOwners > 0) {
+        if (owns_surface) tf_SheetLetGo(surface);
         surface = new tf_CDas_Surface();
         owns_surface = true;
     }
@@ -71,23 +81,21 @@ void tf_CDAS::EVIDUJ(int sx, int sy) {
     WORD sheet_border = surface->borderColour;
     bool switched = border_colour != 0 && border_colour != sheet_border;
     if (switched) surface->borderColour = border_colour;
-    phases.Add(new tf_TFAZA(surface->ZAMERAJ_FAZU(sx, sy)));
+    PridajFazu(phases, surface->ZAMERAJ_FAZU(sx, sy));
     if (switched) surface->borderColour = sheet_border;
 }
 
 void tf_CDAS::EVIDUJ_CS() {
-    if (surface) phases.Add(new tf_TFAZA(surface->ZAMERAJ_FAZU_CS()));
+    if (surface) PridajFazu(phases, surface->ZAMERAJ_FAZU_CS());
 }
 
 void tf_CDAS::EVID_PREBER(tf_CDAS* other) {
     if (!other || other == this) return;
-    if (owns_surface && surface != other->surface) delete surface;
-    surface = other->surface;
-    owns_surface = false;
+    tf_SheetTakeOver(&surface, &owns_surface, other->surface, other->owns_surface);
     for (int i = 0; i < phases.count; i++) delete static_cast<tf_TFAZA*>(phases.items[i]);
     phases.Zhod_count();
     for (int i = 0; i < other->phases.count; i++)
-        phases.Add(new tf_TFAZA(*static_cast<tf_TFAZA*>(other->phases.items[i])));
+        PridajFazu(phases, *static_cast<tf_TFAZA*>(other->phases.items[i]));
     border_colour = other->border_colour;
 }
 
@@ -175,3 +183,5 @@ bool tf_CDAS::OSTRY_ZASAH(int px, int py) {
 tf_CDS::tf_CDS() { class_id = tf_ID_CDS; }
 
 void tf_CDS::EVIDUJ_2() { EVIDUJ_CS(); }
+
+void tf_CDAS::report_faz() {}

@@ -14,8 +14,8 @@ public:
     bool visible = true;
     bool movable = true;
     int mirrored = 0;
-    tf_CDas_Surface* surface = nullptr;  // shared sheet unless owns_surface
-    bool owns_surface = false;
+    tf_CDas_Surface* surface = nullptr;  // somebody else's sheet unless owns_surface
+    bool owns_surface = false;           // loaded here or taken over from an owner: ownership shared
     tf_CARRE phases{0, 0, 2};  // tf_TFAZA* records, freed by the element itself
     int phase = 0;             // negative hides the element
     WORD transparent_colour = 0;
@@ -34,6 +34,8 @@ public:
     void BC_NASTAV(int sx, int sy);
     void EVIDUJ(int sx, int sy);
     void EVIDUJ_CS();
+    // Copies the other element's phases and takes its sheet, sharing the ownership when the
+    // other element owns it.
     void EVID_PREBER(tf_CDAS* other);
     void NF();
     void SF(int n);
@@ -47,6 +49,8 @@ public:
     virtual void AKTIVUJ();
     bool ZASAH(int px, int py);
     bool OSTRY_ZASAH(int px, int py);
+    // Kept for callers that ask for a phase report; the element has nothing to report.
+    void report_faz();
 };
 
 class tf_CDS : public tf_CDAS {

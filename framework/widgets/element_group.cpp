@@ -43,6 +43,11 @@ void tf_CUHSPol::INIC(tf_CPol* e) { element = e; }
 void tf_CUHSPol::PRIDAJ(tf_CPol* e, int rx, int ry) {
     if (children.count >= max_children) return;
     auto* node = new tf_CUHSPol();
+    // A node the list cannot take goes again, before it holds the element.
+    if (!children.Add(node)) {
+        delete node;
+        return;
+    }
     node->element = e;
     node->parent = this;
     if (e) {
@@ -50,15 +55,13 @@ void tf_CUHSPol::PRIDAJ(tf_CPol* e, int rx, int ry) {
         e->rel_y = ry;
         e->parent = element;
     }
-    children.Add(node);
 }
 
 void tf_CUHSPol::PRIDAJ(tf_CPol* e) { PRIDAJ(e, 0, 0); }
 
 void tf_CUHSPol::PRIDAJ(tf_CUHSPol* node) {
     if (!node || children.count >= max_children) return;
-    node->parent = this;
-    children.Add(node);
+    if (children.Add(node)) node->parent = this;
 }
 
 void tf_CUHSPol::zivy_vyhradne() {

@@ -28,6 +28,7 @@ protected:
     static void TearDownTestSuite() { DeleteSceneTools(); }
     void SetUp() override {
         ResetWorld(3);
+        ReleaseInclineHandles();
         Place(400, 300);
     }
     void Arrow(double fx, double fy) {
@@ -89,7 +90,6 @@ TEST_F(Drawing, BodyOnTheSlopeIsDrawnTilted) {
     body.Draw(s.dc);
     EXPECT_FALSE(s.Is(X + 27, Y - 39, kGreen));
     EXPECT_TRUE(s.Is(X + 45, Y + 21, kGreen));
-    showAllForces = showResultant = showVelocity = 1;
 }
 
 TEST_F(Drawing, CartHasWheelsAndRoundBodiesAreCircles) {
@@ -106,7 +106,6 @@ TEST_F(Drawing, CartHasWheelsAndRoundBodiesAreCircles) {
     body.Draw(s.dc);
     EXPECT_TRUE(s.Is(400, 300 + 20, kGreen));
     EXPECT_FALSE(s.Is(400 + 22, 300 + 22, kGreen));  // outside the circle of radius 25
-    showAllForces = showResultant = showVelocity = 1;
 }
 
 TEST_F(Drawing, WithAllSwitchesOffOnlyTheBodyShows) {
@@ -115,7 +114,6 @@ TEST_F(Drawing, WithAllSwitchesOffOnlyTheBodyShows) {
     externalForceOn = 1;  // pulled up harder than gravity: the resultant does not hide the forces
     mousePos = {400, 100};
     body.ComputeForces();
-    externalForceOn = 0;
     showAllForces = showResultant = showVelocity = 0;
     body.Draw(s.dc);
     EXPECT_EQ(s.Count(0, 0, 800, 600, kForceColour), 0);
@@ -157,17 +155,19 @@ TEST_F(Drawing, BubbleWidensToItsTextAndFlipsAtTheEdges) {
 
 // The line written at (x, y) has ink where its measured box is, and its bubble is white
 // past the box's end and below it.
-void ExpectLineInside(const TestSurface& s, const char* text, int x, int y, std::set<std::string>* measured) {
-    measured->insert(text);
+::testing::AssertionResult LineInside(const TestSurface& s, const char* text, int x, int y) {
     SIZE size = {0, 0};
     SelectObject(s.dc, GetStockObject(SYSTEM_FONT));
-    ASSERT_TRUE(GetTextExtentPoint32A(s.dc, text, (int)std::strlen(text), &size)) << text;
-    ASSERT_GT(size.cx, 0) << text;
-    EXPECT_GT(s.Count(x, y, x + size.cx, y + size.cy, 0x000000), 0) << "no ink where measured: " << text;
+    if (!GetTextExtentPoint32A(s.dc, text, (int)std::strlen(text), &size) || size.cx <= 0)
+        return ::testing::AssertionFailure() << "cannot measure " << text;
+    if (s.Count(x, y, x + size.cx, y + size.cy, 0x000000) == 0)
+        return ::testing::AssertionFailure() << "no ink where " << text << " was measured";
     // Six pixels past the measured end the bubble is still white, over the line's height.
     for (int row = y + 1; row < y + size.cy - 1; ++row)
-        ASSERT_TRUE(s.Is(x + size.cx + 6, row, kWhite)) << text << " at row " << row - y;
-    ASSERT_TRUE(s.Is(x - 4, y + size.cy, kWhite)) << "below the bubble: " << text;
+        if (!s.Is(x + size.cx + 6, row, kWhite))
+            return ::testing::AssertionFailure() << text << " runs past its bubble at row " << row - y;
+    if (!s.Is(x - 4, y + size.cy, kWhite)) return ::testing::AssertionFailure() << text << " runs below its bubble";
+    return ::testing::AssertionSuccess();
 }
 
 // Every line of every bubble of the nine experiments, measured in the font it is written
@@ -187,13 +187,16 @@ TEST_F(Drawing, EveryBubbleLineStaysInsideItsBubble) {
         externalForceOn = 1;
         mousePos = {(int)body.x + 200, (int)body.y - 150};
         body.ComputeForces();
-        externalForceOn = 0;
         for (const DescriptionBubble& b : DescriptionBubbles(s.dc)) {
             s.Clear(Rgb565FromColorref(0x405060));
             POINT t = DrawDescriptionBubble(s.dc, b);
-            ExpectLineInside(s, b.text, t.x, t.y - 2, &measured);
-            for (const DescriptionBubble::Line& line : b.lines)
-                if (line.text) ExpectLineInside(s, line.text, t.x, t.y + line.dy, &measured);
+            EXPECT_TRUE(LineInside(s, b.text, t.x, t.y - 2));
+            measured.insert(b.text);
+            for (const DescriptionBubble::Line& line : b.lines) {
+                if (!line.text) continue;
+                EXPECT_TRUE(LineInside(s, line.text, t.x, t.y + line.dy));
+                measured.insert(line.text);
+            }
         }
     }
     // Each text of the descriptions was among them.
@@ -254,7 +257,6 @@ TEST_F(Drawing, InclineHandleArrowsAppearAtThePointerOnlyWhileActive) {
     DrawInclineHandles(s.dc);
     EXPECT_TRUE(s.Is(288, 300, kWhite));  // tips 20 to either side, white heads
     EXPECT_TRUE(s.Is(312, 300, kWhite));
-    ReleaseInclineHandles();
 }
 
 TEST_F(Drawing, InclineSlopeTopAtTwoTwentyFive) {

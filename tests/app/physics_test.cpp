@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "contacts.h"
 #include "world.h"
@@ -79,26 +80,33 @@ TEST(SelectExperiment, KeepsTheTiltOnlyOnTheInclines) {
     }
 }
 
+// Dropped from rest at y 100: 7.5 faster each tick until it passes the ground at 135; back
+// up at 40 % of each impact. The tick after a bounce starts on the ground, where the
+// reaction cancels gravity, so each rise begins at the full rebound speed. Impacts 135,
+// 58.5, 29.1, 18.36 and 7.656; the last rebound, 3.06, is under 5 and ends the bouncing.
 TEST(Ground, BouncesWithFortyPercentAndComesToRest) {
     ResetWorld(3);
     Place(300, 100);
     body.ComputeForces();
-    int bounces = 0;
+    std::vector<double> impacts, rebounds;
     for (int i = 0; i < 400; ++i) {
         body.Integrate();
         double impact = body.vy;
         bool below = body.y > kGroundY;
         body.Constrain();
         if (below) {
-            ++bounces;
-            if (std::fabs(0.4 * impact) >= 5)
-                EXPECT_DOUBLE_EQ(body.vy, -0.4 * impact);
-            else
-                EXPECT_EQ(body.vy, 0);
+            impacts.push_back(impact);
+            rebounds.push_back(body.vy);
         }
         body.ComputeForces();
     }
-    EXPECT_GE(bounces, 3);
+    const std::vector<double> expectedImpacts = {135, 58.5, 29.1, 18.36, 7.656};
+    const std::vector<double> expectedRebounds = {-54, -23.4, -11.64, -7.344, 0};
+    ASSERT_EQ(impacts.size(), expectedImpacts.size());
+    for (size_t i = 0; i < impacts.size(); ++i) {
+        EXPECT_NEAR(impacts[i], expectedImpacts[i], 1e-9) << i;
+        EXPECT_NEAR(rebounds[i], expectedRebounds[i], 1e-9) << i;
+    }
     EXPECT_EQ(body.y, kGroundY);
     EXPECT_EQ(body.vy, 0);
     ASSERT_TRUE(body.forceOn[FORCE_SUPPORT]);
@@ -282,10 +290,12 @@ TEST(Incline, FrictionPointEightHoldsTheBody) {
     RestOnSlope(400);
     EXPECT_DOUBLE_EQ(body.angle, inclineAngle);
     ASSERT_TRUE(body.forceOn[FORCE_FRICTION]);
-    // Friction equals the pull down the slope: Fg.y sin(angle).
+    // Friction equals the pull down the slope, 200 sin 0.628 = 117.5055, pointing up it:
+    // with t = tan 0.628 = 0.726056, Ftr.x = 200 / (1/t + t) = 95.0859, Ftr.y = -Ftr.x t.
     const ForceSlot& f = body.forces[FORCE_FRICTION];
-    EXPECT_NEAR(VectorLength(f.fx, f.fy), 200 * std::sin(0.628), 1e-9);
-    EXPECT_GT(f.fx, 0);  // up the slope
+    EXPECT_NEAR(f.fx, 95.0859, 1e-4);
+    EXPECT_NEAR(f.fy, -69.0377, 1e-4);
+    EXPECT_NEAR(VectorLength(f.fx, f.fy), 117.5055, 1e-4);
     EXPECT_NEAR(body.sumX, 0, 1e-9);
     EXPECT_NEAR(body.sumY, 0, 1e-9);
     double x = body.x, y = body.y;
@@ -298,11 +308,14 @@ TEST(Incline, FrictionPointOneIsCappedAndTheBodySlidesToTheGround) {
     ResetWorld(5);
     body.friction = 0.1;
     RestOnSlope(400);
-    const ForceSlot& f = body.forces[FORCE_FRICTION];
-    EXPECT_NEAR(VectorLength(f.fx, f.fy), 0.1 * 200 * std::cos(0.628), 1e-9);
+    // The reaction, 200 cos 0.628 = 161.8408, perpendicular to the slope: (-95.0859, -130.9623).
+    // Friction is capped at 0.1 of it, 16.1841, along the slope.
     const ForceSlot& n = body.forces[FORCE_SUPPORT];
-    EXPECT_NEAR(VectorLength(n.fx, n.fy), 200 * std::cos(0.628), 1e-9);
-    EXPECT_NEAR(n.fy / n.fx, 1 / inclineTan, 1e-12);  // perpendicular to the slope
+    EXPECT_NEAR(n.fx, -95.0859, 1e-4);
+    EXPECT_NEAR(n.fy, -130.9623, 1e-4);
+    const ForceSlot& f = body.forces[FORCE_FRICTION];
+    EXPECT_NEAR(VectorLength(f.fx, f.fy), 16.1841, 1e-4);
+    EXPECT_NEAR(f.fy / f.fx, -0.726056, 1e-6);
     bool tilted = false;
     for (int i = 0; i < 300; ++i) {
         Tick();
@@ -334,11 +347,11 @@ TEST(Incline, KeepsOnlyTheVelocityAlongTheSlope) {
     EXPECT_EQ(body.vx, 0);
     EXPECT_EQ(body.vy, 0);
 
+    // 10 across: 10 cos 0.628 = 8.0908 along the slope, that is (6.5481, -4.7543) on the screen.
     Place(400, surfaceY + 5, 10, 0);
     body.Constrain();
-    double along = 10 * std::cos(inclineAngle);
-    EXPECT_NEAR(body.vx, along * std::cos(inclineAngle), 1e-9);
-    EXPECT_NEAR(body.vy, -along * std::sin(inclineAngle), 1e-9);
+    EXPECT_NEAR(body.vx, 6.5481, 1e-4);
+    EXPECT_NEAR(body.vy, -4.7543, 1e-4);
 }
 
 TEST(Incline, BackWallStopsABodyComingFromTheRight) {
@@ -374,7 +387,7 @@ TEST(Liquid, BuoyancyCountsTheRiseAndTheLevelFollows) {
     body.ComputeForces();
     ASSERT_TRUE(body.forceOn[FORCE_BUOYANCY]);
     EXPECT_EQ(liquidLevel, 152);  // rise 20 * 50 / 400 = 2
-    EXPECT_DOUBLE_EQ(body.forces[FORCE_BUOYANCY].fy, 50 * -2 * 22 * 0.004 * 25);
+    EXPECT_DOUBLE_EQ(body.forces[FORCE_BUOYANCY].fy, -220);  // 100 wide, 22 deep, 0.004 x 25
     ASSERT_TRUE(body.forceOn[FORCE_FRICTION]);  // drag
     EXPECT_EQ(body.forces[FORCE_FRICTION].fx, -22);
     EXPECT_EQ(body.forces[FORCE_FRICTION].fy, 5);
@@ -382,7 +395,7 @@ TEST(Liquid, BuoyancyCountsTheRiseAndTheLevelFollows) {
     Place(400, 420);  // fully under: depth limited to the body's height plus the rise
     body.ComputeForces();
     EXPECT_EQ(liquidLevel, 156);
-    EXPECT_DOUBLE_EQ(body.forces[FORCE_BUOYANCY].fy, 50 * -2 * 56 * 0.004 * 25);
+    EXPECT_DOUBLE_EQ(body.forces[FORCE_BUOYANCY].fy, -560);
 
     Place(100, 420);  // out of the liquid: the level stays
     body.ComputeForces();
@@ -397,7 +410,7 @@ TEST(Liquid, GroundReactionIsReducedByLastTicksBuoyancy) {
     body.ComputeForces();
     EXPECT_EQ(body.forces[FORCE_SUPPORT].fy, -750);
     body.ComputeForces();
-    EXPECT_DOUBLE_EQ(body.forces[FORCE_SUPPORT].fy, 560 - 750);
+    EXPECT_DOUBLE_EQ(body.forces[FORCE_SUPPORT].fy, -190);
     EXPECT_NEAR(body.sumY, 0, 1e-9);
 }
 
@@ -432,12 +445,14 @@ TEST(Pendulum, BobStaysOnTheCircleBelowThePivot) {
         EXPECT_NEAR(std::hypot(body.vx, body.vy), speed * 0.995, 1e-9);
         EXPECT_NEAR(dx * body.vx + dy * body.vy, 0, 1e-6);  // along the circle
     }
+    // Along the string from (300, 500) to the pivot (400, 40), scaled by cos 0.5236 x 200 =
+    // 173.2051 over the string's 350: (49.4871, -227.6408).
     ResetWorld(9);
     Place(300, 500);
     body.ComputeForces();
-    ASSERT_TRUE(body.forceOn[FORCE_SUSPENSION]);
-    double a = std::cos(pendulumAngle) * 200;
-    EXPECT_DOUBLE_EQ(body.forces[FORCE_SUSPENSION].fx, a * 100 / 350);
+    EXPECT_TRUE(body.forceOn[FORCE_SUSPENSION]);
+    EXPECT_NEAR(body.forces[FORCE_SUSPENSION].fx, 49.4871, 1e-4);
+    EXPECT_NEAR(body.forces[FORCE_SUSPENSION].fy, -227.6408, 1e-4);
 }
 
 TEST(Pendulum, BodyOnThePivotKeepsTheLastAngle) {
@@ -446,12 +461,27 @@ TEST(Pendulum, BodyOnThePivotKeepsTheLastAngle) {
     Place(pivotX, pivotY, 5, 5);
     body.Constrain();
     EXPECT_DOUBLE_EQ(pendulumAngle, 0.3);
-    EXPECT_NEAR(body.x, pivotX + std::sin(0.3) * pendulumLength, 1e-9);
-    EXPECT_NEAR(body.y, pivotY + std::cos(0.3) * pendulumLength, 1e-9);
+    EXPECT_NEAR(body.x, 503.4321, 1e-4);  // 350 sin 0.3 right of the pivot, 350 cos 0.3 below
+    EXPECT_NEAR(body.y, 374.3678, 1e-4);
     EXPECT_TRUE(Finite());
 }
 
+// Held at (300, 475) and pulled toward (400, 200), (150, -412.5): the hand's force is minus
+// the sum of every other force, friction excepted.
 TEST(Holding, TheHandCancelsEveryOtherForce) {
+    struct Case {
+        double fx, fy;
+    } hand[kExperimentCount] = {
+        {-150, 412.5},          // the pull alone
+        {-241, 571.5},          // radial gravity (91, -159): g = 23 at 0.252 of 800 px
+        {-150, 412.5},          // gravity and the ground's reaction cancel
+        {-150, 412.5},
+        {-54.9141, 343.4623},   // the slope's reaction (-95.0859, -130.9623) replaces the ground's
+        {-54.9141, 343.4623},
+        {-150, 972.5},          // buoyancy -560 of a body 56 deep, the rise included
+        {-150, 1487.5},         // spring end at 425: trunc(-5 x 255) = -1275
+        {-199.4871, 427.769},   // suspension 173.2051 x (100, -435) / 350
+    };
     for (int experiment = 1; experiment <= kExperimentCount; ++experiment) {
         ResetWorld(experiment);
         Place(300, kGroundY, 10, 0);
@@ -459,15 +489,9 @@ TEST(Holding, TheHandCancelsEveryOtherForce) {
         externalForceOn = 1;
         mousePos = {400, 200};
         body.ComputeForces();
-        double sx = 0, sy = 0;
-        for (int i = 0; i < FORCE_SLOTS; ++i)
-            if (body.forceOn[i] && i != FORCE_EXTERNAL) {
-                sx += body.forces[i].fx;
-                sy += body.forces[i].fy;
-            }
-        // The mouse pull was part of the sum the hand cancels.
-        EXPECT_DOUBLE_EQ(body.forces[FORCE_EXTERNAL].fx, -(sx + 150)) << experiment;
-        EXPECT_DOUBLE_EQ(body.forces[FORCE_EXTERNAL].fy, -(sy - 412.5)) << experiment;
+        const Case& c = hand[experiment - 1];
+        EXPECT_NEAR(body.forces[FORCE_EXTERNAL].fx, c.fx, 1e-4) << experiment;
+        EXPECT_NEAR(body.forces[FORCE_EXTERNAL].fy, c.fy, 1e-4) << experiment;
         EXPECT_TRUE(body.forceOn[FORCE_EXTERNAL]);
         EXPECT_FALSE(body.forceOn[FORCE_FRICTION]);
         EXPECT_EQ(body.sumX, 0);
@@ -482,8 +506,8 @@ TEST(Helpers, RotateAndPolar) {
     Vector2 v = RotateVector(0, -3, 0);
     EXPECT_NEAR(v.x, -3, 1e-8);
     Vector2 w = PolarToScreen(0.5, -2);
-    EXPECT_NEAR(w.x, -2 * std::cos(0.5), 1e-8);
-    EXPECT_NEAR(w.y, 2 * std::sin(0.5), 1e-8);
+    EXPECT_NEAR(w.x, -1.7551651, 1e-7);  // 2 cos 0.5 backwards along the angle
+    EXPECT_NEAR(w.y, 0.9588511, 1e-7);
     Vector2 z = PolarToScreen(1.0, 0);
     EXPECT_EQ(z.x * z.x + z.y * z.y, 0);
 }

@@ -28,7 +28,7 @@ TEST(Program, StartsInExperimentThreeWithTheBodyOnTheGround) {
     EXPECT_EQ(support.fy, -200);
     EXPECT_FALSE(friction.on);
     EXPECT_EQ(JsonValue(s, "sumY"), 0);
-    EXPECT_NE(s.find("\"dialogs\":[]"), std::string::npos);
+    EXPECT_NE(s.find("\"dialogs\":[\"experiment\",\"timeControl\"]"), std::string::npos);
 }
 
 TEST(Program, ThrowTakesTheVelocityOfThePreviousMove) {
@@ -103,10 +103,30 @@ TEST(Program, PSwitchesTheBubblesWithoutTouchingTime) {
     EXPECT_EQ(JsonValue(run.states[2], "paused"), 1);
 }
 
-TEST(Program, EscWithNothingOpenEndsTheProgram) {
-    ProgramRun run = RunProgram("escape", "tick 1\nstate $STATE\nkey 27\ntick 5\nstate $STATE\n");
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.states.size(), 1u) << run.errors;
+// The experiment dialog is open at the start: the first Esc or F12 closes it (the time control
+// stays), the second ends the program.
+TEST(Program, EscOrF12ClosesTheDialogsFirstThenEndsTheProgram) {
+    for (const char* key : {"27", "123"}) {
+        ProgramRun run = RunProgram(std::string("end") + key, std::string("tick 1\nkey ") + key +
+                                                                  "\nstate $STATE\nkey " + key +
+                                                                  "\ntick 5\nstate $STATE\n");
+        EXPECT_EQ(run.exitCode, 0) << key;
+        ASSERT_EQ(run.states.size(), 1u) << key << ": " << run.errors;
+        EXPECT_NE(run.states[0].find("\"dialogs\":[\"timeControl\"]"), std::string::npos) << run.states[0];
+    }
+}
+
+// Any key but the step, description and ending keys stops and starts time, as Space does.
+TEST(Program, ALetterKeySwitchesTimeLikeSpace) {
+    ProgramRun run = RunProgram("letter", std::string(kLifted) +
+                                              "key 65\nstate $STATE\ntick 3\nstate $STATE\n"
+                                              "key 65\ntick 1\nstate $STATE\n");
+    ASSERT_EQ(run.states.size(), 3u) << run.errors;
+    EXPECT_EQ(JsonValue(run.states[0], "paused"), 1);
+    EXPECT_EQ(JsonValue(run.states[1], "y"), 100);
+    EXPECT_EQ(JsonValue(run.states[2], "paused"), 0);
+    EXPECT_DOUBLE_EQ(JsonValue(run.states[2], "vy"), 7.5);  // one tick of 0.3 * 200 / 8
+    EXPECT_DOUBLE_EQ(JsonValue(run.states[2], "y"), 102.25);
 }
 
 TEST(Program, RightButtonPullsTowardThePointer) {
@@ -117,10 +137,14 @@ TEST(Program, RightButtonPullsTowardThePointer) {
     const std::string& pulled = run.states[0];
     EXPECT_EQ(JsonValue(pulled, "paused"), 0);  // the right button lets time run
     EXPECT_EQ(JsonValue(pulled, "externalForceOn"), 1);
+    // Still at rest at (200, 475) when the pull is first worked out: 1.5 times the way to
+    // the pointer, (400, -175).
+    EXPECT_EQ(JsonValue(pulled, "x"), 200);
+    EXPECT_EQ(JsonValue(pulled, "y"), 475);
     JsonForce pull = JsonForceSlot(pulled, 1);
-    ASSERT_TRUE(pull.on);
-    EXPECT_DOUBLE_EQ(pull.fx, (600 - JsonValue(pulled, "x")) * 1.5);
-    EXPECT_DOUBLE_EQ(pull.fy, (300 - JsonValue(pulled, "y")) * 1.5);
+    EXPECT_TRUE(pull.on);
+    EXPECT_EQ(pull.fx, 600);
+    EXPECT_EQ(pull.fy, -262.5);
     EXPECT_GT(JsonValue(run.states[1], "x"), 250);
     EXPECT_LT(JsonValue(run.states[1], "y"), 475);
     EXPECT_FALSE(JsonForceSlot(run.states[2], 1).on);
@@ -149,7 +173,24 @@ TEST(Program, DemoScriptTakesItsPicture) {
     std::string command = std::string("VEXA_SCRIPT='" VEXA_DEMO_SCRIPT "' '" VEXA_PROGRAM "'");
     int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(ReadText("out.bmp").size(), 54u + 800 * 600 * 3);  // 24-bit, no row padding at 800
+    const std::string bmp = ReadText("out.bmp");
+    ASSERT_EQ(bmp.size(), 54u + 800 * 600 * 3);  // 24-bit, no row padding at 800
+    // The body resting on the ground of experiment 3, its support arrow, and the sky.
+    struct Probe {
+        int x, y;
+        int b, g, r;
+    } probes[] = {
+        {180, 465, 0, 255, 0},     // the body
+        {200, 420, 165, 0, 0},     // the ground's reaction pointing up from it
+        {30, 540, 0, 162, 165},    // the ground
+        {600, 200, 24, 28, 24},    // the background
+    };
+    for (const Probe& p : probes) {
+        const size_t at = 54 + (size_t)(599 - p.y) * 2400 + (size_t)p.x * 3;  // rows bottom-up
+        EXPECT_EQ((int)(uint8_t)bmp[at], p.b) << p.x << "," << p.y;
+        EXPECT_EQ((int)(uint8_t)bmp[at + 1], p.g) << p.x << "," << p.y;
+        EXPECT_EQ((int)(uint8_t)bmp[at + 2], p.r) << p.x << "," << p.y;
+    }
 }
 
 }  // namespace

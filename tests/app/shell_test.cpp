@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/platform/backend_headless.h"
 #include "core/platform/fault_injection.h"
@@ -14,6 +15,7 @@
 #include "incline_handles.h"
 #include "scene_tools.h"
 #include "shell.h"
+#include "widget_hooks.h"
 #include "window_proc.h"
 #include "world.h"
 
@@ -35,6 +37,7 @@ protected:
     }
     void SetUp() override {
         Fault_Reset();
+        CloseDialogs();  // the scene alone
         ResetWorld(3);
         ReleaseInclineHandles();
     }
@@ -71,7 +74,6 @@ TEST_F(Shell, HeldBodyIsNotMovedButItsForcesAreWorkedOut) {
     EXPECT_TRUE(body.forceOn[FORCE_EXTERNAL]);
     EXPECT_EQ(body.forces[FORCE_EXTERNAL].fy, -200);
     EXPECT_EQ(body.sumY, 0);
-    body.grabbed = 0;
 }
 
 TEST_F(Shell, LostSurfaceAtTheFlipIsRestoredWithoutAnotherFlip) {
@@ -121,8 +123,6 @@ TEST_F(Shell, TimeStartedByAKeyHidesTheBubblesUnlessTheyArePermanent) {
         EXPECT_EQ(paused, !c.pausedBefore);
         EXPECT_EQ(descriptionsOn, c.bubblesAfter) << (int)c.permanent << (int)c.pausedBefore;
     }
-    permanentDescriptions = 1;
-    descriptionsOn = 0;
 }
 
 TEST_F(Shell, DraggedBodyFollowsTheContacts) {
@@ -232,6 +232,35 @@ TEST_F(Shell, StretchingAndMovingTheInclineStopAtTheirLimits) {
     EXPECT_FALSE(inclineHandles.moveDrag);
 }
 
+constexpr COLORREF kBackground = 0x1E1E1E, kEnvironment = 0x00A0A0, kEnvironmentEdge = 0x007070,
+                   kInclineFill = 0x606090, kLiquid = 0xFF8080, kVesselWall = 0x808080, kLiquidSurface = 0xFF3030,
+                   kSpring = 0x008080, kBody = 0x00FF00, kWheel = 0x00FFFF, kBubble = 0xFFFFFF;
+
+struct Probe {
+    int x, y;
+    COLORREF colour;
+};
+
+// What each experiment's picture shows where: its surroundings, the body, a bubble, and
+// bare background where other experiments have something.
+const std::vector<Probe> kProbes[kExperimentCount] = {
+    {{285, 285, kBody}, {560, 220, kBubble}, {100, 550, kBackground}, {400, 300, kBackground}},
+    {{400, 320, kEnvironment}, {400, 251, kEnvironmentEdge}, {430, 240, kBody}, {300, 140, kBubble},
+     {100, 550, kBackground}},  // the planet
+    {{290, 480, kBody}, {30, 540, kEnvironment}, {600, 410, kBubble}, {400, 300, kBackground},
+     {700, 300, kBackground}},
+    {{300, 460, kBody}, {312, 494, kWheel}, {362, 494, kWheel}, {30, 540, kEnvironment}, {440, 365, kBubble}},
+    {{570, 450, kInclineFill}, {580, 300, kInclineFill}, {30, 540, kEnvironment}, {215, 470, kBody},
+     {430, 190, kBubble}, {700, 300, kBackground}},
+    {{570, 450, kInclineFill}, {178, 494, kWheel}, {170, 460, kBody}, {430, 190, kBubble}},
+    {{250, 450, kLiquid}, {200, 400, kVesselWall}, {600, 400, kVesselWall}, {250, 347, kLiquidSurface},
+     {370, 330, kBody}, {280, 430, kBubble}, {100, 400, kBackground}, {30, 540, kEnvironment}},
+    {{400, 20, kEnvironment}, {380, 200, kSpring}, {410, 120, kSpring}, {370, 370, kBody}, {150, 300, kBubble},
+     {30, 540, kBackground}},  // the ceiling and the spring
+    {{400, 20, kEnvironment}, {376, 150, kEnvironmentEdge}, {355, 250, kEnvironmentEdge}, {315, 395, kBody},
+     {100, 320, kBubble}, {30, 540, kBackground}},  // the ceiling and the string
+};
+
 // Pictures of every experiment with the bubbles on, after a second of its own motion.
 TEST_F(Shell, ScreenshotsOfEveryExperiment) {
     struct Start {
@@ -249,18 +278,17 @@ TEST_F(Shell, ScreenshotsOfEveryExperiment) {
         for (int i = 0; i < 25; ++i) FrameTick();
         ASSERT_TRUE(std::isfinite(body.x) && std::isfinite(body.y));
         std::string path = "screenshots/experiment_" + std::to_string(n) + ".bmp";
-        ASSERT_TRUE(Platform_WriteBmp565(path.c_str(), backend->lastFrame.data(), backend->frameWidth * 2,
+        EXPECT_TRUE(Platform_WriteBmp565(path.c_str(), backend->lastFrame.data(), backend->frameWidth * 2,
                                          backend->frameWidth, backend->frameHeight));
-        // The body's green and the blue title are on every picture.
-        int green = 0, blue = 0;
-        for (WORD p : backend->lastFrame) {
-            green += p == Rgb565FromColorref(0x00FF00);
-            blue += p == Rgb565FromColorref(0xFF0000);
-        }
-        EXPECT_GT(green, 300) << n;
-        EXPECT_GT(blue, 100) << n;
+        for (const Probe& p : kProbes[n - 1])
+            EXPECT_EQ(FramePixel(p.x, p.y), Rgb565FromColorref(p.colour))
+                << "experiment " << n << " at " << p.x << "," << p.y << " (" << path << ")";
+        // The blue title is on every picture.
+        int title = 0;
+        for (int y = 555; y < 580; ++y)
+            for (int x = 60; x < 560; ++x) title += FramePixel(x, y) == Rgb565FromColorref(0xFF0000);
+        EXPECT_GT(title, 50) << n;  // a force bubble may cover part of it
     }
-    descriptionsOn = 0;
 }
 
 }  // namespace

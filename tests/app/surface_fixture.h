@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/platform/platform.h"
+#include "support/fonts_needed.h"
 #include "core/platform/script.h"
 
 struct TestSurface {

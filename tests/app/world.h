@@ -1,9 +1,11 @@
-// Puts the simulation back to its start-up state between tests.
+// Puts the simulation and its display switches back to their start-up state between
+// tests, so that a test stopped by a failed assertion leaves nothing behind.
 #pragma once
 #include "body.h"
 #include "experiments.h"
 #include "initial_settings.h"
 #include "run_flags.h"
+#include "scene_tools.h"
 
 inline void ResetWorld(int experiment) {
     body.x = 200;
@@ -28,6 +30,9 @@ inline void ResetWorld(int experiment) {
     SelectExperiment(experiment - 1);
     paused = stepRequested = descriptionsOn = 0;
     permanentDescriptions = 1;
+    showAllForces = showResultant = showVelocity = 1;
+    darkLabels = 0;
+    labelColour = 0xFFFFFF;
 }
 
 // One advancing frame tick of a body that is not held.

@@ -77,6 +77,15 @@ uint16_t SheetPixel(tf_CDas_Surface& sheet, int x, int y) {
     return v;
 }
 
+tf_TFAZA MeasurePhase(tf_CDas_Surface& sheet, const char* file, int x, int y, bool second) {
+    const WORD border = sheet.borderColour;
+    const layout::Sheet* spec = layout::FindSheet(file);
+    if (second && spec) sheet.BC_NASTAV(spec->secondBorderX, spec->secondBorderY);
+    const tf_TFAZA phase = sheet.ZAMERAJ_FAZU(x, y);
+    sheet.borderColour = border;
+    return phase;
+}
+
 const layout::Phase* PhaseAt(const char* sheet, int x, int y) {
     for (int i = 0; i < layout::kPhaseCount; i++) {
         const layout::Phase& p = layout::kPhases[i];

@@ -36,5 +36,9 @@ std::unique_ptr<tf_CDas_Surface> LoadSheet(const char* file);
 // The 16-bit pixel at (x, y) of a loaded sheet.
 uint16_t SheetPixel(tf_CDas_Surface& sheet, int x, int y);
 
+// Measures the phase at (x, y) as the program does, in the sheet's second border colour
+// when `second` (the sheet's own border colour is kept).
+tf_TFAZA MeasurePhase(tf_CDas_Surface& sheet, const char* file, int x, int y, bool second);
+
 // The phase of the layout table whose rectangle holds (x, y) on the sheet, or null.
 const layout::Phase* PhaseAt(const char* sheet, int x, int y);

@@ -19,12 +19,6 @@ tf_CDas_Surface& Sheet(const char* file) {
     return *slot;
 }
 
-const layout::Sheet& SpecOf(const char* file) {
-    const layout::Sheet* s = layout::FindSheet(file);
-    EXPECT_NE(s, nullptr) << file;
-    return *s;
-}
-
 TEST(Phases, EveryProgramPointMeasuresTheDrawnRectangle) {
     for (int i = 0; i < kProgramMeasureCount; i++) {
         const ProgramMeasure& m = kProgramMeasures[i];
@@ -37,10 +31,8 @@ TEST(Phases, EveryProgramPointMeasuresTheDrawnRectangle) {
         EXPECT_EQ(drawn->x, m.x) << drawn->art;
         EXPECT_EQ(drawn->y, m.y) << drawn->art;
 
-        const WORD border = sheet.borderColour;
-        if (m.secondBorder) sheet.BC_NASTAV(SpecOf(m.sheet).secondBorderX, SpecOf(m.sheet).secondBorderY);
-        const tf_TFAZA got = sheet.ZAMERAJ_FAZU(m.x, m.y);
-        sheet.borderColour = border;
+        ASSERT_NE(layout::FindSheet(m.sheet), nullptr);
+        const tf_TFAZA got = MeasurePhase(sheet, m.sheet, m.x, m.y, m.secondBorder);
 
         const layout::Rect& r = drawn->rect;
         EXPECT_EQ(got.left, r.left) << drawn->art;
@@ -85,7 +77,9 @@ TEST(Phases, FramesAreClosedAndPicturesAreNotEmpty) {
             }
         }
         // The one marker pixel the program samples the second colour from sits on a frame line.
-        const layout::Sheet& spec = SpecOf(p.sheet);
+        const layout::Sheet* found = layout::FindSheet(p.sheet);
+        ASSERT_NE(found, nullptr);
+        const layout::Sheet& spec = *found;
         if (spec.secondBorderY == r.top - 1 && spec.secondBorderX >= r.left && spec.secondBorderX < r.left + r.width &&
             p.frame == layout::FRAME_BORDER)
             wrongFrame--;
@@ -102,7 +96,9 @@ TEST(Phases, ColourSamplesAreTheOnesThePicturesExpect) {
         SCOPED_TRACE(k.sheet);
         tf_CDas_Surface& sheet = Sheet(k.sheet);
         ASSERT_NE(sheet.surface, nullptr);
-        const layout::Sheet& spec = SpecOf(k.sheet);
+        const layout::Sheet* found = layout::FindSheet(k.sheet);
+        ASSERT_NE(found, nullptr);
+        const layout::Sheet& spec = *found;
         EXPECT_EQ(sheet.width, spec.width);
         EXPECT_EQ(sheet.height, spec.height);
         EXPECT_EQ(sheet.borderColour, border);

@@ -4,6 +4,7 @@
 #include <regex>
 #include "core/array.h"
 #include "core/log.h"
+#include "core/platform/fault_injection.h"
 #include "core/temp_folder.h"
 
 namespace {
@@ -53,6 +54,24 @@ TEST_F(ArrayTest, GrowthKeepsItemsInOrder) {
             EXPECT_EQ(array[i], &values[size_t(i)]);
     }
     EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(ArrayTest, RefusedGrowthKeepsWhatIsThereAndSaysSo) {
+    tf_CARRE array(0, 0, 2);
+    Fault_Inject(FAULT_ARRAYGROW, 1, E_OUTOFMEMORY);
+    EXPECT_FALSE(array.Add(&a));  // the first storage
+    EXPECT_EQ(array.count, 0);
+    EXPECT_EQ(array.items, nullptr);
+    for (int* item : {&a, &b, &c, &a}) EXPECT_TRUE(array.PRIDAJ(item));
+    Fault_Inject(FAULT_ARRAYGROW, 1, E_OUTOFMEMORY);
+    EXPECT_FALSE(array.Add(&b));  // growing from 4 to 8
+    EXPECT_EQ(array.count, 4);
+    EXPECT_EQ(array.akt_alloc, 4);
+    EXPECT_EQ(array[3], &a);
+    EXPECT_TRUE(array.Add(&b));
+    EXPECT_EQ(array.akt_alloc, 8);
+    Fault_Reset();
+    EXPECT_EQ(Logged(), (std::vector<std::string>(2, "TF_ARRE_w : TVFW ERROR:  [nedostatok pamate]")));
 }
 
 TEST_F(ArrayTest, OutOfRangeAccessIsLoggedAndIgnored) {

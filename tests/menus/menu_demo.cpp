@@ -15,6 +15,7 @@
 #include "platform_system/test_support.h"
 #include "sprites/icon.h"
 #include "sprites/surface.h"
+#include "support/offscreen_surface.h"
 
 namespace {
 
@@ -63,13 +64,8 @@ void Shape(HDC dc, int kind, RECT r, COLORREF colour) {
 // Five 24 x 24 body icons in a row from (2, 2) and a 20 x 12 track tile at (2, 30), on a
 // key-coloured sheet whose pixel (1, 1) gives the transparent colour.
 bool BuildSheet(tf_CDas_Surface* sheet) {
-    DDSURFACEDESC desc = {};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-    desc.dwWidth = 140;
-    desc.dwHeight = 44;
-    if (FAILED(dd->CreateSurface(&desc, &sheet->surface, nullptr))) return false;
+    sheet->surface = NewOffscreenSurface(dd, 140, 44);
+    if (!sheet->surface) return false;
     sheet->width = 140;
     sheet->height = 44;
     HDC dc = nullptr;

@@ -165,6 +165,27 @@ TEST_F(RecordMenu, ButtonsStepByATenthOfTheRange) {
     EXPECT_EQ(Item(menu, menu.MaxRows - 1)->Value, 110);
 }
 
+TEST_F(RecordMenu, HiddenOrLockedRecordMenuIgnoresItsScrollBarAndDrawsNothing) {
+    Layout(0);
+    menu.TargetSurface = back;
+    const POINT down = Centre(menu.ScrollDownButton);
+    for (int hidden = 0; hidden < 2; hidden++) {
+        menu.Visible = hidden == 0;  // first visible but locked, then hidden
+        menu.Locked = hidden == 0;
+        menu.RecordsDirty = false;
+        EXPECT_FALSE(menu.INFORMUJ_SA(down.x, down.y, tf_MYS_POHYB));
+        EXPECT_FALSE(menu.INFORMUJ_SA(down.x, down.y, tf_MYS_STLAC));
+        EXPECT_EQ(menu.ScrollSlider.value, 0);
+        EXPECT_EQ(menu.ScrollDownButton.mouse_state, tf_MYS_VONKU);
+        EXPECT_FALSE(menu.RecordsDirty);
+    }
+    menu.ZOBRAZ();
+    EXPECT_EQ(Changed(kScreen), 0);
+    menu.Visible = true;
+    menu.ZOBRAZ();
+    EXPECT_GT(Changed(menu.FrameRect), 1000);
+}
+
 TEST_F(RecordMenu, DraggingTheKnobScrolls) {
     Layout(0);
     const POINT knob = {menu.ScrollSlider.x + 10, menu.ScrollSlider.y + 10};

@@ -43,6 +43,7 @@ TEST_F(FaultTest, NamesAreFoundWhateverTheirCase) {
     EXPECT_EQ(Fault_FromName("createcompatibledc"), FAULT_CREATECOMPATIBLEDC);
     EXPECT_EQ(Fault_FromName("SoundCooperativeLevel"), FAULT_SOUNDCOOPERATIVELEVEL);
     EXPECT_EQ(Fault_FromName("SoundLock"), FAULT_SOUNDLOCK);
+    EXPECT_EQ(Fault_FromName("ArrayGrow"), FAULT_ARRAYGROW);
     EXPECT_EQ(Fault_FromName("Bl"), FAULT_COUNT);
     EXPECT_EQ(Fault_FromName(""), FAULT_COUNT);
     EXPECT_EQ(Fault_FromName(nullptr), FAULT_COUNT);

@@ -59,11 +59,12 @@ class SdlDisplay : public ::testing::Test {
 protected:
     XServer server;
     std::unique_ptr<Backend> backend;
+    int screenW = 1280, screenH = 720;
 
     void SetUp() override {
         if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
         ASSERT_TRUE(ProgramExists("xwd") && ProgramExists("xdotool")) << "tools/setup.sh installs xwd and xdotool";
-        ASSERT_TRUE(server.Start(1280, 720));
+        ASSERT_TRUE(server.Start(screenW, screenH));
         setenv("DISPLAY", server.Display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         unsetenv("VEXA_WINDOW");
@@ -107,6 +108,22 @@ protected:
         uint32_t rgb;
     };
 
+    // Presents `frame` until the screen shows `probes`; the last screen read is in `shot`.
+    void ShowUntil(const std::vector<uint16_t>& frame, const std::vector<Probe>& probes, Screenshot* shot) {
+        bool shown = false;
+        for (int attempt = 0; attempt < 30 && !shown; attempt++) {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+            backend->Present(frame.data(), 800 * 2, 800, 600);
+            SDL_Delay(100);
+            ASSERT_TRUE(shot->Take(server));
+            shown = true;
+            for (const Probe& p : probes) shown = shown && Near(shot->At(p.x, p.y), p.rgb);
+        }
+        for (const Probe& p : probes)
+            EXPECT_TRUE(Near(shot->At(p.x, p.y), p.rgb)) << p.x << "," << p.y << ": " << std::hex << shot->At(p.x, p.y);
+    }
+
     // Presents four quadrants (red, green / blue, white) until the screen shows `probes`.
     void ExpectOnScreen(const std::vector<Probe>& probes) {
         std::vector<uint16_t> frame(800 * 600);
@@ -114,18 +131,13 @@ protected:
             for (int x = 0; x < 800; x++)
                 frame[y * 800 + x] = y < 300 ? (x < 400 ? 0xF800 : 0x07E0) : (x < 400 ? 0x001F : 0xFFFF);
         Screenshot shot;
-        bool shown = false;
-        for (int attempt = 0; attempt < 30 && !shown; attempt++) {
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-            backend->Present(frame.data(), 800 * 2, 800, 600);
-            SDL_Delay(100);
-            ASSERT_TRUE(shot.Take(server));
-            shown = true;
-            for (const Probe& p : probes) shown = shown && Near(shot.At(p.x, p.y), p.rgb);
-        }
-        for (const Probe& p : probes)
-            EXPECT_TRUE(Near(shot.At(p.x, p.y), p.rgb)) << p.x << "," << p.y << ": " << std::hex << shot.At(p.x, p.y);
+        ShowUntil(frame, probes, &shot);
+    }
+
+    // Moves the pointer to screen point (x, y) and waits for the move to arrive as picture point (px, py).
+    bool PointerLands(int x, int y, int px, int py) {
+        server.Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y));
+        return PumpUntil([=] { return Got(WM_MOUSEMOVE, 0, MAKELPARAM(px, py)); });
     }
 
     // Colours match within what 5-6-5 and scaling leave of them.
@@ -175,7 +187,91 @@ TEST_F(SdlDisplay, AWindowOnRequestShowsThePictureUnscaled) {
     // 800 x 600, centred: from (240, 60), pixel for pixel.
     ExpectOnScreen({{240, 60, 0xFF0000}, {639, 359, 0xFF0000}, {640, 359, 0x00FF00}, {639, 360, 0x0000FF},
                     {1039, 659, 0xFFFFFF}, {239, 60, 0x000000}, {1040, 659, 0x000000}, {640, 660, 0x000000}});
+    EXPECT_TRUE(PointerLands(250, 80, 10, 20));
+    EXPECT_TRUE(PointerLands(1039, 659, 799, 599));
+    backend->CloseDisplay();
 }
+
+// Full screen on the screens a classroom meets, 4:3 kept with black bars.
+struct ScreenSize {
+    int w, h;
+};
+
+class SdlSharpScreen : public SdlDisplay, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    SdlSharpScreen() {
+        screenW = GetParam().w;
+        screenH = GetParam().h;
+    }
+};
+
+// Where picture coordinate p of `size` picture pixels lands on a screen side of `side`
+// pixels, as the backend fits the 4:3 picture (`shown` pixels wide or high) centred.
+double ScreenAt(double p, int size, int shown, int side) {
+    return (side - shown) / 2 + p * shown / size;
+}
+
+TEST_P(SdlSharpScreen, OnePixelLinesStaySharpAndThePointerLands) {
+    ASSERT_NE(OpenWindow(), nullptr);
+    const int shownW = std::min(screenW, screenH * 4 / 3), shownH = shownW * 3 / 4;
+    // White one-pixel lines on black every fourth pixel: columns above, rows below.
+    std::vector<uint16_t> frame(800 * 600, 0);
+    for (int y = 0; y < 600; y++)
+        for (int x = 0; x < 800; x++)
+            if (y < 300 ? x % 4 == 1 : y % 4 == 1) frame[y * 800 + x] = 0xFFFF;
+    auto atX = [&](double x) { return (int)ScreenAt(x, 800, shownW, screenW); };
+    auto atY = [&](double y) { return (int)ScreenAt(y, 600, shownH, screenH); };
+    Screenshot shot;
+    ShowUntil(frame, {{atX(1.5), atY(100.5), 0xFFFFFF}, {atX(3.5), atY(100.5), 0}, {atX(3.5), atY(401.5), 0xFFFFFF}},
+              &shot);
+    // Along a line of the screen, each picture line is one run at its place of at most
+    // three pixels, at most two of them grey (one per edge), the brightest nearly white;
+    // everything else is black.
+    auto expectSharp = [&](auto at, int from, int length, int firstLine, int count, int size, int shown, int side) {
+        int lines = 0;
+        for (int i = from; i < from + length;) {
+            if (at(i) == 0) {
+                i++;
+                continue;
+            }
+            int start = i, solid = 0;
+            uint32_t brightest = 0;
+            for (; i < from + length && at(i) != 0; i++) {
+                solid += at(i) == 0xFFFFFF;
+                brightest = std::max(brightest, at(i) & 255);
+            }
+            double expected = ScreenAt(firstLine + 4 * lines + 0.5, size, shown, side);
+            EXPECT_LE(i - start, 3) << "line " << lines << " at " << start;
+            EXPECT_LE(i - start - solid, 2) << "line " << lines << " at " << start;
+            EXPECT_GE(brightest, 0xB0u) << "line " << lines << " at " << start;
+            EXPECT_NEAR((start + i) / 2.0, expected, 1.0) << "line " << lines;
+            lines++;
+        }
+        EXPECT_EQ(lines, count);
+    };
+    for (double row : {10.5, 150.5, 299.5}) {
+        int y = atY(row);
+        expectSharp([&](int x) { return shot.At(x, y); }, 0, screenW, 1, 200, 800, shownW, screenW);
+    }
+    for (double column : {0.5, 400.5, 799.5}) {
+        int x = atX(column), from = atY(300);
+        expectSharp([&](int y) { return shot.At(x, y); }, from, screenH - from, 301, 75, 600, shownH, screenH);
+    }
+    EXPECT_EQ(shot.At(screenW - 1, screenH - 1), 0u);
+    EXPECT_EQ(shot.At(0, 0), 0u);
+
+    // The pointer comes back as the picture pixel under it, clamped onto the picture over a bar.
+    EXPECT_TRUE(PointerLands(atX(400.5), atY(300.5), 400, 300));
+    EXPECT_TRUE(PointerLands(atX(17.5), atY(3.5), 17, 3));
+    EXPECT_TRUE(PointerLands(screenW - 1, screenH - 1, 799, 599));
+    EXPECT_TRUE(PointerLands(0, atY(0) + 1, 0, 0));
+    backend->CloseDisplay();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SdlSharpScreen, ::testing::Values(ScreenSize{1280, 1024}, ScreenSize{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 TEST_F(SdlDisplay, FocusBecomesActivationAndAMinimisedFullScreenLosesTheSurfaces) {
     HWND window = OpenWindow();

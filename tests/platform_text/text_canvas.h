@@ -7,6 +7,7 @@
 #include <vector>
 #include "core/platform/gdi_objects.h"
 #include "core/platform/platform.h"
+#include "support/fonts_needed.h"
 
 enum class CanvasKind { Surface16, Bitmap32 };
 

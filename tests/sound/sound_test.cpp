@@ -81,6 +81,40 @@ TEST_F(Sound, AcceptsSamplesBeforeTheFormatAfterAnOddChunk) {
     EXPECT_EQ(sound.buffer->data, kSamples);
 }
 
+TEST_F(Sound, DropsAPartialSampleBlockAtTheEnd) {
+    ASSERT_EQ(tf_DSO_INIT(nullptr), 1);
+    struct Case {
+        const char* name;
+        uint8_t channels, bits;
+        size_t samples, kept;  // bytes in the file, bytes in the buffer (0: no buffer)
+    } cases[] = {
+        {"MONO16", 1, 16, 17, 16},
+        {"STEREO16", 2, 16, 15, 12},
+        {"STEREO8", 2, 8, 17, 16},
+        {"MONO8", 1, 8, 17, 17},
+        {"HALFSAMPLE", 1, 16, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chunk format = FormatChunk();
+        format.data[2] = c.channels;
+        format.data[12] = uint8_t(c.channels * c.bits / 8);  // block align
+        format.data[14] = c.bits;
+        std::vector<uint8_t> samples(kSamples.begin(), kSamples.begin() + c.samples);
+        RegisterWave(c.name, MakeWave({format, DataChunk(samples)}));
+        tf_CDSO_Zvuk sound;
+        EXPECT_EQ(sound.NAHRAJ(c.name), c.kept ? 1 : 0);
+        if (!c.kept) continue;
+        ASSERT_NE(sound.buffer, nullptr);
+        samples.resize(c.kept);
+        EXPECT_EQ(sound.buffer->data, samples);
+        // The refill after a loss takes the same whole blocks.
+        Fault_LoseAllSoundBuffers();
+        EXPECT_EQ(sound.SPUSTI(), 1);
+        EXPECT_EQ(sound.buffer->data, samples);
+    }
+}
+
 TEST_F(Sound, RefusesWhatIsNoUsableWave) {
     // The format of only 12 bytes, a missing resource, a bitmap of that name, and files
     // whose lengths run past their end, whose RIFF length lies, or that are cut short.
@@ -112,6 +146,9 @@ TEST_F(Sound, LoadingAgainReplacesTheBufferAndALoadBeforeInitStaysEmpty) {
     EXPECT_EQ(sound.NAHRAJ("CLICK"), 0);
     ASSERT_EQ(tf_DSO_INIT(nullptr), 1);
     EXPECT_EQ(sound.NAHRAJ("CLICK"), 1);
+    // Again under the name it keeps.
+    EXPECT_EQ(sound.NAHRAJ(sound.name), 1);
+    EXPECT_STREQ(sound.name, "CLICK");
     EXPECT_EQ(sound.NAHRAJ("NOWHERE"), 0);
     EXPECT_EQ(sound.buffer, nullptr);
     EXPECT_STREQ(sound.name, "NOWHERE");

@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "sprite_fixtures.h"
 #include "sprites/icon.h"
+#include "support/take_over_sequences.h"
 
 namespace {
 
@@ -168,27 +169,69 @@ TEST_F(Icon, MeasuringPointChoosesThePhase) {
     ExpectPhase(empty.phase, 0, 0, 0, 0, 100, 100);
 }
 
-TEST_F(Icon, TakeOverSharesTheSheetWithoutOwningIt) {
-    tf_CIcon* owner = new tf_CIcon("icons.bmp");
-    tf_CIcon* taker = new tf_CIcon("icons.bmp");  // its own sheet goes when it takes over
-    ASSERT_TRUE(owner->valid && taker->valid);
-    owner->sheet->BC_NASTAV(0, 0);
-    owner->EVIDUJ(80, 25);
-    taker->EVIDUJ_PREBER(owner);
-    EXPECT_EQ(taker->sheet, owner->sheet);
-    EXPECT_FALSE(taker->ownsSheet);
-    EXPECT_EQ(taker->phase.left, 61);
-    delete taker;
-    // The owner's sheet is intact after the taker is gone.
-    ASSERT_NE(owner->sheet->surface, nullptr);
-    owner->ZOBRAZ(back, 0, 0);
-    EXPECT_EQ(PixelAt(back, 0, 0), Raw(kBody));
+// Whether the icon still draws its picture: a body-coloured pixel inside its phase, on a
+// destination just large enough for the sheet.
+bool DrawsItsPicture(tf_CIcon* icon, LPDIRECTDRAWSURFACE small) {
+    Fill(small, 0);
+    icon->ZOBRAZ(small, 0, 0);
+    return PixelAt(small, 10, 10) == Raw(kBody);
+}
 
-    tf_CIcon again;
-    again.EVID_PREBER(owner);
-    again.EVIDUJ_PREBER(nullptr);
-    EXPECT_EQ(again.sheet, owner->sheet);
-    delete owner;
+TEST_F(Icon, TakeOverOfAnOwnedSheetSharesItsOwnership) {
+    // A owns its sheet, B takes over from A, A takes over from C: B keeps A's old sheet,
+    // now owned by B alone, and C's sheet has two owners.
+    tf_CIcon* a = new tf_CIcon("icons.bmp");
+    tf_CIcon* b = new tf_CIcon();
+    tf_CIcon* c = new tf_CIcon("icons.bmp");
+    a->sheet->BC_NASTAV(0, 0);
+    a->EVIDUJ(80, 25);
+    tf_CDas_Surface* first = a->sheet;
+    b->EVIDUJ_PREBER(a);
+    EXPECT_EQ(b->sheet, first);
+    EXPECT_TRUE(b->ownsSheet);
+    EXPECT_EQ(b->phase.left, 61);
+    a->EVID_PREBER(c);
+    EXPECT_EQ(a->sheet, c->sheet);
+    EXPECT_TRUE(a->ownsSheet);
+    EXPECT_EQ(b->sheet, first);
+    EXPECT_TRUE(DrawsItsPicture(b, back));
+    delete c;
+    EXPECT_TRUE(DrawsItsPicture(a, back));
+    delete a;
+    EXPECT_TRUE(DrawsItsPicture(b, back));
+    delete b;
+
+    // Taking over from an icon that only refers to a sheet refers to it too; the owner of
+    // that very sheet keeps owning it.
+    tf_CIcon owner("icons.bmp");
+    tf_CIcon referrer(owner.sheet);
+    owner.EVIDUJ_PREBER(&referrer);
+    EXPECT_TRUE(owner.ownsSheet);
+    tf_CIcon taker("icons.bmp");
+    taker.EVIDUJ_PREBER(&referrer);
+    EXPECT_FALSE(taker.ownsSheet);
+    EXPECT_EQ(taker.sheet, owner.sheet);
+    taker.EVIDUJ_PREBER(nullptr);
+    EXPECT_EQ(taker.sheet, owner.sheet);
+    EXPECT_TRUE(DrawsItsPicture(&taker, back));
+}
+
+// Take-overs among two icons that own their sheets and one that refers to the test's sheet.
+TEST_F(Icon, NoSequenceOfTakeOversLeavesADeletedOrALostSheet) {
+    tf_LOG_SetONOFF(0);  // thousands of loads: no trace lines, and a small bitmap
+    WriteFile("tiny.bmp", MakeBmp24(16, 16, [](int x, int y) {
+                  return x % 15 == 0 || y % 15 == 0 ? kBorder : x == 1 && y == 1 ? kKey : kBody;
+              }));
+    LPDIRECTDRAWSURFACE small = NewSurface(dd, 120, 40);
+    ExpectEveryTakeOverSequenceSafe<tf_CIcon>(
+        [&] {
+            return std::array<tf_CIcon*, 3>{new tf_CIcon("tiny.bmp"), new tf_CIcon(&sheet, 30, 20),
+                                            new tf_CIcon("tiny.bmp")};
+        },
+        [](tf_CIcon* taker, tf_CIcon* giver) { taker->EVIDUJ_PREBER(giver); },
+        [&](tf_CIcon* icon) { return DrawsItsPicture(icon, small); });
+    small->Release();
+    EXPECT_NE(sheet.surface, nullptr);
 }
 
 TEST_F(Icon, AnchoredDrawPlacesThePhaseByMode) {

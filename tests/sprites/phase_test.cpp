@@ -106,17 +106,38 @@ void ExpectClippedMatchesUnclipped(tf_CDas_Surface* sheet, LPDIRECTDRAW dd, LPDI
     wide->Release();
 }
 
+const int kEdgePositions[][2] = {{-10, 50}, {790, 50}, {50, -5},  {50, 590}, {-10, -5},  {790, 590},
+                                 {761, 581}, {-38, 50}, {-39, 50}, {-40, 50}, {799, 50},  {800, 50},
+                                 {801, 50},  {50, 600}, {300, 300}, {-500, 50}, {50, 900}};
+
 TEST_F(Phase, ClippedDrawsMatchTheUnclippedPictureAtTheScreenEdges) {
     tf_TFAZA phase = sheet.ZAMERAJ_FAZU(40, 15);
-    const int positions[][2] = {{-10, 50}, {790, 50}, {50, -5}, {50, 590}, {-10, -5}, {790, 590}, {761, 581},
-                                {-38, 50}, {-39, 50}, {-40, 50}, {799, 50}, {800, 50}, {801, 50}, {50, 600},
-                                {300, 300}, {-500, 50}, {50, 900}};
-    for (PhaseDraw draw : {&tf_CDas_Surface::ZOBRAZ_FAZU, &tf_CDas_Surface::ZOBRAZ_FAZU_Z})
-        for (const auto& p : positions) {
-            SCOPED_TRACE(testing::Message() << (draw == &tf_CDas_Surface::ZOBRAZ_FAZU ? "plain " : "mirrored ")
-                                            << p[0] << ", " << p[1]);
-            ExpectClippedMatchesUnclipped(&sheet, dd, back, draw, phase, p[0], p[1]);
-        }
+    for (const auto& p : kEdgePositions) {
+        SCOPED_TRACE(testing::Message() << p[0] << ", " << p[1]);
+        ExpectClippedMatchesUnclipped(&sheet, dd, back, &tf_CDas_Surface::ZOBRAZ_FAZU, phase, p[0], p[1]);
+    }
+}
+
+// The mirrored draw fills one pixel less than the picture each way; clipped at the right or
+// bottom edge it ends one pixel before the screen's last column or row.
+TEST_F(Phase, ClippedMirroredDrawsStayInTheirShrunkenRectangle) {
+    tf_TFAZA phase = sheet.ZAMERAJ_FAZU(40, 15);
+    for (const auto& p : kEdgePositions) {
+        int x = p[0], y = p[1];
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        Fill(back, kBackground);
+        sheet.ZOBRAZ_FAZU_Z(back, x, y, phase, 1);
+        RECT expected = {std::max(0, x), std::max(0, y), std::min(x + phase.width - 2, tf_SCREEN_W - 1),
+                         std::min(y + phase.height - 2, tf_SCREEN_H - 1)};
+        int inside = 0, outside = 0;
+        for (int r = std::max(0, y - 2); r < std::min(tf_SCREEN_H, y + phase.height + 2); r++)
+            for (int c = std::max(0, x - 2); c < std::min(tf_SCREEN_W, x + phase.width + 2); c++)
+                if (PixelAt(back, c, r) != kBackground)
+                    (c >= expected.left && c < expected.right && r >= expected.top && r < expected.bottom ? inside
+                                                                                                           : outside)++;
+        EXPECT_EQ(outside, 0);
+        EXPECT_EQ(inside, std::max(0, int(expected.right - expected.left)) * std::max(0, int(expected.bottom - expected.top)));
+    }
 }
 
 TEST_F(Phase, PlainDrawCopiesTheFramedPicture) {
@@ -144,25 +165,32 @@ TEST_F(Phase, PlainDrawCopiesTheFramedPicture) {
     wide->Release();
 }
 
-TEST_F(Phase, MirroredDrawKeepsTheSizeAndFlipsTheColumns) {
+TEST_F(Phase, MirroredDrawFillsOnePixelLessEachWayAndFlipsTheColumns) {
+    // The 39 x 19 picture, scaled into 38 x 18: its last column first, its first column last.
     tf_TFAZA phase = sheet.ZAMERAJ_FAZU(40, 15);
     sheet.ZOBRAZ_FAZU_Z(back, 0, 0, phase, 1);
     Shot(back, "mirrored");
-    for (int c = 0; c < 39; c++) EXPECT_EQ(PixelAt(back, c, 5), Raw(SheetPixel(59 - c, 16))) << c;
-    EXPECT_EQ(PixelAt(back, 0, 18), Raw(SheetPixel(59, 29)));
-    EXPECT_EQ(PixelAt(back, 39, 5), kBackground);
-    EXPECT_EQ(PixelAt(back, 5, 19), kBackground);
+    EXPECT_EQ(PixelAt(back, 0, 0), Raw(SheetPixel(59, 11)));
+    EXPECT_EQ(PixelAt(back, 37, 0), Raw(SheetPixel(21, 11)));
+    EXPECT_EQ(PixelAt(back, 0, 17), Raw(SheetPixel(59, 29)));
+    EXPECT_EQ(PixelAt(back, 37, 17), Raw(SheetPixel(21, 29)));
+    int drawn = 0;
+    for (int r = 0; r < 40; r++)
+        for (int c = 0; c < 60; c++) drawn += PixelAt(back, c, r) != kBackground;
+    EXPECT_EQ(drawn, 38 * 18);
 }
 
-TEST_F(Phase, TransparentColourZeroKeysNothingInAnyForm) {
-    // The frame's inside at (1, 1) is black: a transparent colour of 0, so no key.
+TEST_F(Phase, TransparentColourZeroKeysNothingButTheMirroredDraw) {
+    // The frame's inside at (1, 1) is black: a transparent colour of 0, so the plain forms
+    // draw black; the mirrored draw always asks for the surface's key, which is black now.
     sheet.TC_NASTAV(1, 1);
     ASSERT_EQ(sheet.transparentColour, 0);
     tf_TFAZA whole = sheet.ZAMERAJ_FAZU_CS();
     sheet.ZOBRAZ_FAZU(back, 0, 0, whole, 1);
     sheet.ZOBRAZ_FAZU_Z(back, 200, 0, whole, 1);
     EXPECT_EQ(PixelAt(back, 1, 1), 0);
-    EXPECT_EQ(PixelAt(back, 201, 1), 0);
+    EXPECT_EQ(PixelAt(back, 201, 1), kBackground);
+    EXPECT_NE(PixelAt(back, 260, 15), kBackground);  // the framed picture is not black
 
     // A non-zero transparent colour keys in every form.
     sheet.TC_NASTAV(0, 10);

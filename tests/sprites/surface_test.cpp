@@ -48,6 +48,23 @@ TEST_F(Surface, LoadsAndReloadsReplacingTheOldImage) {
     EXPECT_STREQ(sheet.fileName, "b.bmp");
 }
 
+TEST_F(Surface, ReloadsUnderTheNameItAlreadyKeeps) {
+    RegisterBitmap("a.bmp", RedWithBlueKey());
+    tf_CDas_Surface sheet;
+    sheet.NAHRAJ_SURFACE("a.bmp");
+    sheet.NAHRAJ_SURFACE(sheet.fileName);
+    sheet.NAHRAJ_SURFACE(dd, sheet.fileName);
+    ASSERT_NE(sheet.surface, nullptr);
+    EXPECT_STREQ(sheet.fileName, "a.bmp");
+    EXPECT_EQ(sheet.width, 5);
+    sheet.NAHRAJ_SURFACE_2_stretch(sheet.fileName, 10, 8);
+    sheet.NAHRAJ_SURFACE_2_stretch(dd, sheet.fileName, 10, 8);
+    ASSERT_NE(sheet.surface, nullptr);
+    EXPECT_STREQ(sheet.fileName, "a.bmp");
+    EXPECT_EQ(PixelAt(sheet.surface, 9, 7), Raw(kRed));
+    EXPECT_EQ(LogLinesWith("ERROR"), 0);
+}
+
 TEST_F(Surface, FailedLoadLogsAndLeavesAnEmptySheetThatDoesNothing) {
     tf_CDas_Surface sheet;
     sheet.NAHRAJ_SURFACE("missing.bmp");
@@ -223,7 +240,7 @@ TEST_F(Surface, CopyLoopRetriesRestoresOrGivesUp) {
         Fill(dst, kBackground);
         Fault_Inject(form.op, 3, DDERR_WASSTILLDRAWING);
         form.draw(&sheet, dst);
-        EXPECT_EQ(PixelAt(dst, 4, 4), Raw(kRed));
+        EXPECT_EQ(PixelAt(dst, 3, 3), Raw(kRed));  // the mirrored form fills one pixel less each way
 
         // Any other failure: skipped, the sheet left alone.
         Fill(dst, kBackground);

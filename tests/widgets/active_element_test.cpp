@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "core/class_ids.h"
+#include "core/log.h"
 #include "core/platform/fault_injection.h"
 #include "core/platform/script.h"
 #include "sprites/surface.h"
+#include "support/take_over_sequences.h"
 #include "widget_fixtures.h"
 #include "widgets/active_element.h"
 #include "widgets/button.h"
@@ -41,6 +43,14 @@ protected:
         e.EVIDUJ(20, 15);
         e.EVIDUJ(60, 15);
         e.EVIDUJ(100, 15);
+    }
+    // Whether the element, put at (0, 0), draws its current phase onto `small`: a pixel
+    // inside it is not the background.
+    bool DrawsItsPhase(tf_CDAS* e, LPDIRECTDRAWSURFACE small) {
+        Fill(small, kBackground);
+        e->x = e->y = 0;
+        e->ZOBRAZ(small);
+        return PixelAt(small, 3, 3) != kBackground;
     }
     std::unique_ptr<tf_CDas_Surface> sheet;
 };
@@ -271,8 +281,69 @@ TEST_F(ActiveElement, LoadsASheetOfItsOwnAndDeletesIt) {
         EXPECT_EQ(sheet->width, 121);
         e.EVIDUJ_CS();
         EXPECT_EQ(Phase(e, 0).width, 8);
+        // Again under the name its sheet keeps.
+        tf_CDas_Surface* own = e.surface;
+        e.NAHRAJ_SURFACE(dd, e.surface->fileName);
+        EXPECT_EQ(e.surface, own);
+        ASSERT_NE(e.surface->surface, nullptr);
+        EXPECT_STREQ(e.surface->fileName, "own.bmp");
     }
     EXPECT_EQ(LogLinesWith("TF_DAS_w(965) :     delete Das_Surface [loader]"), 1);
+}
+
+TEST_F(ActiveElement, TakingOverAnOwnedSheetSharesItsOwnership) {
+    LPDIRECTDRAWSURFACE picture = NewSurface(dd, 8, 6);
+    FillRaw(picture, 0, 0, 8, 6, Raw(RGB(0, 0, 255)));
+    ASSERT_TRUE(Platform_WriteBmp565("own.bmp", picture->pixels.data(), picture->pitch, 8, 6));
+    picture->Release();
+    tf_LOG_SetONOFF(0);  // thousands of loads: no trace lines
+    LPDIRECTDRAWSURFACE small = NewSurface(dd, 40, 30);
+
+    // Take-overs among two elements with sheets of their own and one on the test's sheet.
+    ExpectEveryTakeOverSequenceSafe<tf_CDAS>(
+        [&] {
+            std::array<tf_CDAS*, 3> elements = {new tf_CDAS(), new tf_CDAS(), new tf_CDAS()};
+            for (int i : {0, 2}) {
+                elements[i]->NAHRAJ_SURFACE(dd, "own.bmp");
+                elements[i]->EVIDUJ_CS();
+            }
+            Build(*elements[1]);
+            return elements;
+        },
+        [](tf_CDAS* taker, tf_CDAS* giver) { taker->EVID_PREBER(giver); },
+        [&](tf_CDAS* e) { return DrawsItsPhase(e, small); });
+    small->Release();
+
+    // A taker that reloads gets a sheet of its own and leaves the shared one alone.
+    tf_CDAS owner, taker;
+    owner.NAHRAJ_SURFACE(dd, "own.bmp");
+    taker.EVID_PREBER(&owner);
+    EXPECT_TRUE(taker.owns_surface);
+    taker.NAHRAJ_SURFACE(dd, owner.surface->fileName);
+    EXPECT_NE(taker.surface, owner.surface);
+    EXPECT_EQ(owner.surface->coOwners, 0);
+    EXPECT_NE(sheet->surface, nullptr);
+}
+
+TEST_F(ActiveElement, PhaseRecordsTheListCannotTakeAreFreed) {
+    tf_CDAS source;
+    Build(source);
+    tf_CDAS e;
+    e.surface = sheet.get();
+    for (int i = 0; i < 3; i++) {
+        Fault_Inject(FAULT_ARRAYGROW, 3, E_OUTOFMEMORY);
+        if (i == 0) e.EVIDUJ(20, 15);
+        if (i == 1) e.EVIDUJ_CS();
+        if (i == 2) e.EVID_PREBER(&source);
+        EXPECT_EQ(e.phases.count, 0) << i;
+    }
+    Fault_Reset();
+    e.EVIDUJ(20, 15);
+    EXPECT_EQ(e.phases.count, 1);
+    // Nothing to report, and nothing changes.
+    e.report_faz();
+    EXPECT_EQ(e.phases.count, 1);
+    EXPECT_EQ(e.phase, 0);
 }
 
 TEST_F(ActiveElement, SiblingClassRegistersTheWholeSheetOnlyWithOne) {

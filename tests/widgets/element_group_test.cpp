@@ -1,5 +1,6 @@
 // The element group: anchoring to the parent node's element, alive subtrees, exclusive
 // siblings, dragging a node with its children, click and key routing, and what it deletes.
+#include "core/platform/fault_injection.h"
 #include "widget_fixtures.h"
 #include "widgets/active_element.h"
 #include "widgets/button.h"
@@ -52,6 +53,33 @@ TEST_F(Group, FiftyFirstChildIsIgnored) {
     group.PRIDAJ(spare);
     EXPECT_EQ(group.children.count, 50);
     delete spare;  // not taken: still the caller's
+}
+
+TEST_F(Group, ANodeTheListCannotTakeIsFreedAndTheElementLeftAsItWas) {
+    g_deleted = 0;
+    auto* owned = new CountedElement(tf_ID_CTlac);
+    owned->group_owned = true;
+    tf_CDAS root(100, 50);
+    {
+        tf_CUHSPol group(&root);
+        Fault_Inject(FAULT_ARRAYGROW, 1, E_OUTOFMEMORY);
+        group.PRIDAJ(owned, 10, 20);
+        EXPECT_EQ(group.children.count, 0);
+        EXPECT_EQ(g_deleted, 0);  // still the caller's
+        EXPECT_EQ(owned->rel_x, 0);
+        EXPECT_EQ(owned->parent, nullptr);
+
+        auto* node = new CountedNode();
+        Fault_Inject(FAULT_ARRAYGROW, 1, E_OUTOFMEMORY);
+        group.PRIDAJ(node);
+        EXPECT_EQ(node->parent, nullptr);
+        delete node;
+
+        group.PRIDAJ(owned, 10, 20);
+        EXPECT_EQ(group.children.count, 1);
+        EXPECT_EQ(owned->parent, &root);
+    }
+    EXPECT_EQ(g_deleted, 2);  // the refused node, then the element with its group
 }
 
 TEST_F(Group, DeadSubtreeNeitherDrawsNorReacts) {

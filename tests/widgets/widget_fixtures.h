@@ -4,6 +4,7 @@
 #pragma once
 #include "core/platform/gdi.h"
 #include "sprites/sprite_fixtures.h"
+#include "support/fonts_needed.h"
 
 class tf_CDas_Surface;
 

@@ -2,7 +2,8 @@
 // told otherwise). Run by hand from the repository's root; its output is committed and
 // embedded into the binaries:
 //   cmake --build BUILD --target asset_generator && BUILD/tools/asset_generator/asset_generator
-// then run test_assets, which measures the new sheets and writes contact_sheet.bmp.
+// then run test_assets, which measures the new sheets, and look at them enlarged with
+//   cmake --build BUILD --target contact_sheet && BUILD/tests/assets/contact_sheet
 #include <cstdio>
 #include <string>
 

@@ -1,11 +1,14 @@
 // The SDL2 backend: a full-screen window on the desktop (or an 800 x 600 window with
-// VEXA_WINDOW=1) that shows the picture scaled to fit with its aspect kept, input turned
-// into window messages, and audio that mixes the playing sound buffers.
+// VEXA_WINDOW=1) that shows the picture scaled sharply to fit with its aspect kept, input
+// turned into window messages, and audio that mixes the playing sound buffers.
 //
-// The 5-6-5 picture goes into a 32-bit streaming texture through our own conversion:
-// renderers take 32-bit pixels natively, and SDL's general-purpose 5-6-5 conversion alone
-// cost a sixth of a core at 25 frames a second.
+// The picture goes straight into the window's own surface: only the parts of a frame that
+// differ from the one on screen are scaled, converted and sent to the display. On X11 that
+// surface is a shared-memory image, so no OpenGL context is made (on a machine without a
+// graphics driver it would be emulated on the processor, and cost more than everything else).
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +24,7 @@
 #include "direct_draw.h"
 #include "direct_sound.h"
 #include "sdl_keys.h"
+#include "sharp_scale.h"
 #include "sound_mixer.h"
 #include "window.h"
 #include "window_internal.h"
@@ -46,39 +50,45 @@ FitRect Fit(int outW, int outH, int width, int height) {
     return r;
 }
 
-// Whether the renderer draws with OpenGL emulated on the processor (a machine without a
-// graphics driver, or a virtual X server): SDL's own software renderer costs far less there.
-bool EmulatedGl(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-    typedef const unsigned char* (*GetString)(unsigned int);
-    GetString getString = (GetString)SDL_GL_GetProcAddress("glGetString");
-    const char* name = getString ? (const char*)getString(0x1F01 /* GL_RENDERER */) : nullptr;
-    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
-                    std::strstr(name, "Software Rasterizer"));
-}
+// Rows [y0, y1) of the picture changed, between columns [x0, x1).
+struct ChangedBand {
+    int x0, y0, x1, y1;
+};
+
+// Bands closer than this many rows are sent as one: each costs a request to the display.
+const int kBandGap = 8;
+const size_t kMostBands = 8;
+
+// A loop that never waits still sees input this often.
+const int64_t kPumpEveryMs = 10;
 
 struct SdlBackend : Backend {
     bool videoReady = false;
     std::string displayProblem;  // why there is no display to be had; empty when there is
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    int xConnection = -1;  // the X server connection's descriptor, to wait on
+    SDL_Surface* surface = nullptr;  // the window's, as last prepared for
+    int surfaceW = 0, surfaceH = 0;
+    // Where the window's surface is not 32-bit 0x00RRGGBB, the scaled picture is made here
+    // and converted by SDL.
+    SDL_Surface* staging = nullptr;
+    FitRect fit = {};
+    SharpScale scale;
     int width = 0;
     int height = 0;
     bool fullScreen = false;
     bool minimised = false;
     bool framePresented = false;
-    std::vector<uint16_t> shownFrame;  // the picture on screen, to skip frames that repeat it
+    std::vector<uint16_t> shownFrame;  // the picture on screen, to show only what differs from it
+    std::vector<ChangedBand> changed;
     std::deque<PlatformEvent> pending;
-    uint64_t lastPump = UINT64_MAX;
+    int64_t lastPump = INT64_MIN / 2;  // when the X server was last asked for input
     SDL_AudioDeviceID audio = 0;
     SDL_AudioSpec audioSpec = {};
     std::vector<IDirectSoundBuffer*> playing;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
     SdlBackend() {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         // Left to itself, SDL tries Wayland's library where no compositor runs (which writes a
         // complaint of its own) and ends up drawing off screen, where nobody sees the program.
         const char* asked = std::getenv("SDL_VIDEODRIVER");
@@ -92,6 +102,9 @@ struct SdlBackend : Backend {
             displayProblem = display && *display ? "no X server answers at DISPLAY=" + std::string(display)
                                                  : std::string("DISPLAY is not set");
         }
+        // X11 shows a window's surface from shared memory; elsewhere (Wayland) SDL's own
+        // choice stands, which goes through the graphics card.
+        if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
 
     const char* DisplayProblem() override { return displayProblem.empty() ? nullptr : displayProblem.c_str(); }
@@ -113,83 +126,134 @@ struct SdlBackend : Backend {
         SDL_Rect place = {(int)SDL_WINDOWPOS_CENTERED, (int)SDL_WINDOWPOS_CENTERED, w, h};
         Uint32 flags = 0;
         if (fullScreen) {
-            // Made desktop-sized at the display's corner as well, so that the picture
-            // fills the screen even where no window manager carries out the full-screen
-            // request (a bare X server).
-            flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+            // Borderless and desktop-sized at the display's corner: the picture fills the
+            // screen even where no window manager carries out a full-screen request.
+            flags = SDL_WINDOW_BORDERLESS;
             SDL_GetDisplayBounds(0, &place);
+            // The window manager is asked for the full screen only where a desktop keeps
+            // panels out of the usable area: where there is none to answer, SDL waits
+            // 100 ms for an answer at the start and again at the end.
+            SDL_Rect usable;
+            if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.x != place.x || usable.y != place.y ||
+                usable.w != place.w || usable.h != place.h)
+                flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
         window = SDL_CreateWindow("Vexa", place.x, place.y, place.w, place.h, flags);
-        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, 0);
-        if (renderer && !std::getenv("SDL_RENDER_DRIVER") && EmulatedGl(renderer)) {
-            SDL_DestroyRenderer(renderer);
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        }
-        if (renderer)
-            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!texture) {
+        width = w;
+        height = h;
+        if (!window || !Surface()) {
             Platform_Warn("display", "SDL display: %s", SDL_GetError());
             CloseDisplay();
             return false;
         }
-        width = w;
-        height = h;
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+            xConnection = ConnectionNumber(info.info.x11.display);
         // The program draws its own pointer.
         SDL_ShowCursor(SDL_DISABLE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
         return true;
     }
 
     void CloseDisplay() override {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
+        if (staging) SDL_FreeSurface(staging);
         if (window) SDL_DestroyWindow(window);
-        texture = nullptr;
-        renderer = nullptr;
+        staging = nullptr;
         window = nullptr;
+        surface = nullptr;
+        xConnection = -1;
         framePresented = false;
         shownFrame.clear();
     }
 
-    void Show() {
-        int outW, outH;
-        if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0) return;
-        FitRect fit = Fit(outW, outH, width, height);
-        SDL_Rect target = {fit.x, fit.y, fit.w, fit.h};
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, &target);
-        SDL_RenderPresent(renderer);
+    // The window's surface, prepared for: on a new one (the first, or after the window's
+    // size changed) the bars are painted black, the scale is worked out, and the whole
+    // picture is drawn again. Null when there is none.
+    SDL_Surface* Surface() {
+        SDL_Surface* now = SDL_GetWindowSurface(window);
+        if (!now) return nullptr;
+        if (now == surface && now->w == surfaceW && now->h == surfaceH) return surface;
+        surface = now;
+        surfaceW = now->w;
+        surfaceH = now->h;
+        fit = Fit(surfaceW, surfaceH, width, height);
+        scale.Prepare(width, height, fit.w, fit.h);
+        if (staging) SDL_FreeSurface(staging);
+        staging = nullptr;
+        Uint32 format = surface->format->format;
+        if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)
+            staging = SDL_CreateRGBSurfaceWithFormat(0, fit.w, fit.h, 32, SDL_PIXELFORMAT_RGB888);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        if (framePresented) {
+            changed.assign(1, {0, 0, width, height});
+            Draw();
+            changed.clear();
+        }
+        SDL_UpdateWindowSurface(window);
+        return surface;
+    }
+
+    // Scales the changed bands of shownFrame into the window's surface and sends them on.
+    void Draw() {
+        std::vector<SDL_Rect> parts;
+        bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+        for (const ChangedBand& band : changed) {
+            SDL_Rect part;
+            int x1, y1;
+            scale.columns.Reach(band.x0, band.x1, &part.x, &x1);
+            scale.rows.Reach(band.y0, band.y1, &part.y, &y1);
+            part.w = x1 - part.x;
+            part.h = y1 - part.y;
+            if (part.w <= 0 || part.h <= 0) continue;
+            SDL_Surface* target = staging ? staging : surface;
+            uint32_t* corner = (uint32_t*)((uint8_t*)target->pixels + (staging ? 0 : (size_t)fit.y * target->pitch +
+                                                                                        (size_t)fit.x * 4));
+            scale.Draw(shownFrame.data(), width * 2, corner, target->pitch, part.x, part.y, x1, y1);
+            SDL_Rect onScreen = {part.x + fit.x, part.y + fit.y, part.w, part.h};
+            if (staging) SDL_BlitSurface(staging, &part, surface, &onScreen);
+            parts.push_back(onScreen);
+        }
+        if (locked) SDL_UnlockSurface(surface);
+        if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window, parts.data(), (int)parts.size());
+    }
+
+    // Takes the frame into shownFrame, noting the bands of rows where it differs.
+    void TakeFrame(const uint16_t* pixels, int pitch) {
+        shownFrame.resize((size_t)width * height);
+        changed.clear();
+        for (int y = 0; y < height; y++) {
+            const uint16_t* row = (const uint16_t*)((const uint8_t*)pixels + (size_t)y * pitch);
+            uint16_t* kept = shownFrame.data() + (size_t)y * width;
+            int x0 = 0, x1 = width;
+            if (framePresented) {
+                if (std::memcmp(kept, row, (size_t)width * 2) == 0) continue;
+                while (kept[x0] == row[x0]) x0++;
+                while (kept[x1 - 1] == row[x1 - 1]) x1--;
+            }
+            std::memcpy(kept + x0, row + x0, (size_t)(x1 - x0) * 2);
+            ChangedBand* last = changed.empty() ? nullptr : &changed.back();
+            if (last && (y - last->y1 < kBandGap || changed.size() == kMostBands)) {
+                last->x0 = std::min(last->x0, x0);
+                last->x1 = std::max(last->x1, x1);
+                last->y1 = y + 1;
+            } else {
+                changed.push_back({x0, y, x1, y + 1});
+            }
+        }
     }
 
     void Present(const uint16_t* pixels, int pitch, int w, int h) override {
-        if (!texture || !pixels || w != width || h != height) return;
-        // A teaching program often shows the same picture for seconds: don't redo it.
-        shownFrame.resize((size_t)w * h);
-        bool same = framePresented;
-        for (int y = 0; y < h; y++) {
-            const uint16_t* row = (const uint16_t*)((const uint8_t*)pixels + (size_t)y * pitch);
-            uint16_t* kept = shownFrame.data() + (size_t)y * w;
-            if (same && std::memcmp(kept, row, (size_t)w * 2) == 0) continue;
-            same = false;
-            std::memcpy(kept, row, (size_t)w * 2);
-        }
-        if (same) return;
-        void* target;
-        int targetPitch;
-        if (SDL_LockTexture(texture, nullptr, &target, &targetPitch) != 0) return;
-        for (int y = 0; y < h; y++) {
-            const uint16_t* from = (const uint16_t*)((const uint8_t*)pixels + (size_t)y * pitch);
-            uint32_t* to = (uint32_t*)((uint8_t*)target + (size_t)y * targetPitch);
-            for (int x = 0; x < w; x++) to[x] = XrgbFromColorref(ColorrefFromRgb565(from[x]));
-        }
-        SDL_UnlockTexture(texture);
+        if (!window || !pixels || w != width || h != height) return;
+        // A teaching program often shows the same picture for seconds: then nothing is done.
+        TakeFrame(pixels, pitch);
         framePresented = true;
-        Show();
+        if (changed.empty() || !Surface()) return;
+        Draw();  // nothing left to draw when a new surface has just had everything drawn
+    }
+
+    // The display asked for the window's content again (a new size draws it anew).
+    void Reshow() {
+        if (window && Surface()) SDL_UpdateWindowSurface(window);
     }
 
     // Window coordinates of the pointer to picture coordinates, clamped onto the picture.
@@ -238,11 +302,11 @@ struct SdlBackend : Backend {
                 // display's memory, as the original platform did.
                 if (minimised && fullScreen) Platform_LoseAllSurfaces();
                 minimised = false;
-                if (framePresented) Show();
+                Reshow();
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-                if (framePresented) Show();
+                Reshow();
                 break;
             default: break;
             }
@@ -253,9 +317,9 @@ struct SdlBackend : Backend {
 
     bool PollEvent(PlatformEvent* event) override {
         // The queue is asked several times per message; asking the X server each time
-        // costs more than everything else the loop does.
-        uint64_t now = NowMs();
-        if (videoReady && now != lastPump) {
+        // costs more than everything else the loop does. Every wait asks it too.
+        int64_t now = (int64_t)NowMs();
+        if (videoReady && now - lastPump >= kPumpEveryMs) {
             SDL_PumpEvents();
             lastPump = now;
         }
@@ -274,9 +338,22 @@ struct SdlBackend : Backend {
             SDL_Delay(timeoutMs < 0 ? 100 : (Uint32)timeoutMs);
             return;
         }
-        SDL_Event e;
-        int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
-        if (got) Translate(e);
+        // On X11 the wait is one poll of the server's connection: SDL's own wait asks the
+        // server a dozen times per call, which is most of what a program at rest costs.
+        if (xConnection < 0) {
+            SDL_Event e;
+            int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
+            lastPump = (int64_t)NowMs();
+            if (got) Translate(e);
+            return;
+        }
+        // What the connection has already read is taken first: the poll sees only the new.
+        SDL_PumpEvents();
+        lastPump = (int64_t)NowMs();
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+        struct pollfd wait = {xConnection, POLLIN, 0};
+        if (poll(&wait, 1, timeoutMs) > 0) SDL_PumpEvents();
+        lastPump = (int64_t)NowMs();  // a quiet connection has nothing to take either
     }
 
     uint64_t NowMs() override {

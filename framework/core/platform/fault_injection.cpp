@@ -43,6 +43,7 @@ const FaultName g_names[FAULT_COUNT] = {
     {"CreateCompatibleDC", E_FAIL},  // the context is refused whatever the result
     {"SoundCooperativeLevel", DSERR_GENERIC},
     {"SoundLock", DSERR_BUFFERLOST},
+    {"ArrayGrow", E_OUTOFMEMORY},
 };
 
 bool ParseFault(const std::string& item) {

@@ -23,6 +23,7 @@ enum FaultOp {
     FAULT_CREATECOMPATIBLEDC,
     FAULT_SOUNDCOOPERATIVELEVEL,
     FAULT_SOUNDLOCK,
+    FAULT_ARRAYGROW,  // the framework's dynamic array cannot grow its storage
     FAULT_COUNT
 };
 

@@ -1,9 +1,27 @@
-// Placeholder entries: while placeholders are on, a new menu starts with three of them and
-// its first three real entries take their places in order.
+// New entries of a menu (items) and of a record menu (records): their value, text and icon,
+// and their place in the list. While placeholders are on, a new menu starts with three
+// placeholder entries and its first three real entries take their places in order.
 #pragma once
+#include <cstdlib>
 #include <cstring>
 
 #include "core/array.h"
+#include "core/drawing.h"
+
+class tf_CIcon;
+
+// Fills a new entry that holds no text: an owned copy of text measured in font (or no text),
+// and the icon.
+template <typename T>
+void tf_DUI_Napln(T* entry, int value, const char* text, HFONT font, tf_CIcon* icon, bool ownsIcon) {
+    entry->Value = value;
+    entry->Text = text ? strdup(text) : nullptr;
+    entry->OwnsText = text != nullptr;
+    entry->TextWidth = entry->TextHeight = 0;
+    if (text) tf_glob_ZISTI_ROZMER_TEXTU(text, font, &entry->TextWidth, &entry->TextHeight);
+    entry->Icon = icon;
+    entry->OwnsIcon = ownsIcon;
+}
 
 // Whether a text marks a placeholder (no text never does).
 inline bool tf_DUI_JeZastupca(const char* text, const char* mark) {

@@ -1,0 +1,215 @@
+// The real program with a real window on a private X server, driven by xdotool: the mouse
+// on the arrows, the menu bar and a knob, the program's own pointer on the screen, and its
+// sound written by SDL's file audio driver.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "platform_system/x_server.h"
+
+namespace {
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// The program full screen on an 800 x 600 server, so that screen and program coordinates
+// agree. audioFile: where SDL's file audio driver writes the sound (none: no sound).
+class RunningProgram {
+public:
+    RunningProgram(const XServer& server, const std::string& audioFile = "") : server_(server) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            setenv("DISPLAY", server.Display().c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            if (audioFile.empty()) {
+                setenv("SDL_AUDIODRIVER", "dummy", 1);
+            } else {
+                setenv("SDL_AUDIODRIVER", "disk", 1);
+                setenv("SDL_DISKAUDIOFILE", audioFile.c_str(), 1);
+            }
+            for (const char* name : {"VEXA_HEADLESS", "VEXA_SCRIPT", "VEXA_WINDOW", "VEXA_FAULTS"}) unsetenv(name);
+            execl(VEXA_PROGRAM, VEXA_PROGRAM, (char*)nullptr);
+            _exit(127);
+        }
+    }
+    ~RunningProgram() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    // Waits until the program's picture covers the screen.
+    bool WaitForPicture(Screenshot* shot) {
+        for (int i = 0; i < 100; i++) {
+            Sleep(100);
+            if (!shot->Take(server_)) continue;
+            int lit = 0;
+            for (int y = 0; y < shot->height; y += 16)
+                for (int x = 0; x < shot->width; x += 16) lit += shot->At(x, y) != 0;
+            if (lit > (shot->width / 16) * (shot->height / 16) / 2) return true;
+        }
+        return false;
+    }
+
+    // xdotool commands, then time for a few frames.
+    void Do(const std::string& commands) {
+        server_.Run("xdotool " + commands);
+        Sleep(300);
+    }
+
+    // Escape until the program ends; its exit code, or -1.
+    int EndWithEscape() {
+        int status = 0;
+        for (int i = 0; i < 10; i++) {
+            server_.Run("xdotool key Escape");
+            for (int j = 0; j < 20; j++) {
+                Sleep(50);
+                if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                    pid_ = -1;
+                    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                }
+            }
+        }
+        return -1;
+    }
+
+private:
+    const XServer& server_;
+    pid_t pid_ = -1;
+};
+
+bool Near(uint32_t pixel, uint32_t rgb, int tolerance) {
+    for (int shift : {16, 8, 0})
+        if (std::abs((int)((pixel >> shift) & 255) - (int)((rgb >> shift) & 255)) > tolerance) return false;
+    return true;
+}
+
+// Pixels of the shot inside the box that are near the colour.
+int Count(const Screenshot& shot, int left, int top, int right, int bottom, uint32_t rgb, int tolerance = 24) {
+    int n = 0;
+    for (int y = top; y < bottom; y++)
+        for (int x = left; x < right; x++) n += Near(shot.At(x, y), rgb, tolerance);
+    return n;
+}
+
+class Xvfb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(ProgramExists("xwd") && ProgramExists("xdotool")) << "tools/setup.sh installs them";
+        ASSERT_TRUE(server.Start(800, 600));
+    }
+    XServer server;
+};
+
+TEST_F(Xvfb, MouseDrivesArrowsMenuBarAndKnob) {
+    RunningProgram program(server);
+    Screenshot shot;
+    ASSERT_TRUE(program.WaitForPicture(&shot)) << "the program's picture never covered the screen";
+    ASSERT_EQ(shot.width, 800);
+
+    // The program's open hand where the mouse is, on the dark background: white fingers.
+    const int handBox[4] = {600, 300, 626, 326};
+    EXPECT_EQ(Count(shot, handBox[0], handBox[1], handBox[2], handBox[3], 0xFFFFFF), 0);
+    program.Do("mousemove 600 300");
+    ASSERT_TRUE(shot.Take(server));
+    EXPECT_GT(Count(shot, handBox[0], handBox[1], handBox[2], handBox[3], 0xFFFFFF), 30);
+
+    // The next arrow: experiment 4, the cart, with its yellow wheels.
+    const uint32_t kWheel = 0xFFFF00;
+    EXPECT_EQ(Count(shot, 100, 400, 300, 500, kWheel), 0);
+    program.Do("mousemove 771 568 click 1");
+    ASSERT_TRUE(shot.Take(server));
+    EXPECT_GT(Count(shot, 100, 400, 300, 500, kWheel), 20);
+
+    // The menu bar's "Ovladac" opens the controls dialog (grey at its middle).
+    const uint32_t kDialogGrey = 0xB4B4B4;
+    EXPECT_LT(Count(shot, 120, 250, 180, 300, kDialogGrey, 8), 100);
+    program.Do("mousemove 208 16 click 1");
+    ASSERT_TRUE(shot.Take(server));
+    EXPECT_GT(Count(shot, 120, 250, 180, 300, kDialogGrey, 8), 2500);
+
+    // Its size knob pulled to the left end: the body (green) becomes much smaller.
+    const uint32_t kBody = 0x00FF00;
+    const int before = Count(shot, 0, 300, 800, 520, kBody);
+    program.Do("mousemove 242 87 mousedown 1");
+    program.Do("mousemove 160 87");
+    program.Do("mousemove 60 87 mouseup 1");
+    ASSERT_TRUE(shot.Take(server));
+    const int after = Count(shot, 0, 300, 800, 520, kBody);
+    EXPECT_GT(before, 3000);
+    EXPECT_LT(after, before / 3);
+
+    EXPECT_EQ(program.EndWithEscape(), 0);
+}
+
+// Raw 16-bit samples of a file (the disk driver's stereo output, or a wave's data chunk).
+std::vector<int16_t> Samples(const std::string& bytes, size_t from) {
+    std::vector<int16_t> samples;
+    for (size_t i = from; i + 1 < bytes.size(); i += 2)
+        samples.push_back((int16_t)((uint8_t)bytes[i] | (uint8_t)bytes[i + 1] << 8));
+    return samples;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// What the program wrote to its sound device during a run: with a press on the next arrow,
+// or without.
+std::vector<int16_t> RecordRun(const XServer& server, const std::string& file, bool press) {
+    std::remove(file.c_str());
+    RunningProgram program(server, file);
+    Screenshot shot;
+    if (!program.WaitForPicture(&shot)) return {};
+    program.Do("mousemove 771 568");
+    if (press) program.Do("click 1");
+    Sleep(500);
+    program.EndWithEscape();
+    return Samples(ReadFile(file), 0);
+}
+
+// Whether the click's wave is in the stereo output at 44 100 frames a second: each of its
+// mono samples at 22 050 a second in two frames, both channels, unchanged.
+bool HasClick(const std::vector<int16_t>& out, const std::vector<int16_t>& click) {
+    const size_t frames = out.size() / 2, length = std::min<size_t>(click.size(), 200);
+    for (size_t start = 0; start + 2 * length < frames; start++) {
+        size_t i = 1;  // the wave begins with a zero
+        for (; i < length; i++) {
+            const size_t f = start + 2 * i;
+            if (out[2 * f] != click[i] || out[2 * f + 1] != click[i] || out[2 * f + 2] != click[i]) break;
+        }
+        if (i == length) return true;
+    }
+    return false;
+}
+
+// The program starts with the pointer over the experiment chooser, so its hover sound may
+// play; the click is heard only after a press on the arrow.
+TEST_F(Xvfb, ClickReachesTheSoundDevice) {
+    const std::string wave = ReadFile(VEXA_SOURCE_DIR "/resources/MDOWN.wav");
+    const size_t data = wave.find("data");
+    ASSERT_NE(data, std::string::npos);
+    const std::vector<int16_t> click = Samples(wave, data + 8);
+    ASSERT_GT(click.size(), 500u);
+
+    const std::string name = "click_audio" + server.Display().substr(1);
+    const std::vector<int16_t> quiet = RecordRun(server, name + "_none.raw", false);
+    const std::vector<int16_t> clicked = RecordRun(server, name + "_click.raw", true);
+    ASSERT_GT(quiet.size(), 44100u) << "the file audio driver wrote nothing";
+    EXPECT_FALSE(HasClick(quiet, click));
+    EXPECT_TRUE(HasClick(clicked, click));
+}
+
+}  // namespace
