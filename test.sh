@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
 tools/setup.sh build
-tools/setup.sh build-asan -DVEXA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+tools/setup.sh build-asan -DVEXA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVEXA_BENCHMARKS=OFF
 status=0
 echo "== tests (normal build)"
 # As root, the normal tree's tests also install the Debian package and purge it again.

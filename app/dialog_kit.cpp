@@ -77,11 +77,6 @@ void DeleteDialogKitTools() {
     DeleteGdiObject(whitePen);
 }
 
-void DeleteDialogIcon() {
-    delete dialogIcon;
-    dialogIcon = nullptr;
-}
-
 void SetUpDialog(tf_CDDialog* dialog, const char* name, int x, int y, int width, int height, bool framePicture) {
     dialog->NASTAV_MENO(name);
     dialog->x = x;

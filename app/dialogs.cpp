@@ -58,6 +58,12 @@ bool InformDialog(tf_CDDialog* dialog, int x, int y, int event) {
 
 }  // namespace
 
+void DeleteDialogIcon() {
+    for (const DialogEntry& entry : dialogEntries) entry.dialog->frame.background_icon = nullptr;
+    delete dialogIcon;
+    dialogIcon = nullptr;
+}
+
 bool DialogOpen(int index) { return dialogEntries[index].dialog->visible; }
 
 void OpenDialog(int index) {

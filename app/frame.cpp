@@ -1,6 +1,7 @@
 #include "frame.h"
 
 #include "body.h"
+#include "layout_editor_hook.h"
 #include "run_flags.h"
 #include "scene.h"
 #include "shell.h"
@@ -27,6 +28,7 @@ void RenderFrame() {
         lpDDSBack->ReleaseDC(dc);
     }
     DrawLibraryStage();
+    DrawLayoutEditor();
     for (;;) {
         HRESULT result = lpDDSPrimary->Flip(nullptr, 0);
         if (result == DDERR_SURFACELOST) {

@@ -6,6 +6,7 @@
 #include "core/platform/script.h"
 #include "experiments.h"
 #include "frame.h"
+#include "layout_editor_hook.h"
 #include "scene_tools.h"
 #include "state_writer.h"
 #include "widget_hooks.h"
@@ -65,6 +66,7 @@ int InitApp(HINSTANCE instance, int showCommand) {
     CreateTitleFont();
     CopyForceTexts();
     FillDialogOverlays();
+    StartLayoutEditor();
     tf_LOG_SetONOFF(0);
     Platform_SetStateWriter(WriteProgramState);
     SetTimer(mainWindow, kFrameTimer, kFramePeriodMs, nullptr);

@@ -5,6 +5,7 @@
 #include "experiments.h"
 #include "frame.h"
 #include "incline_handles.h"
+#include "layout_editor_hook.h"
 #include "run_flags.h"
 #include "shell.h"
 #include "widget_hooks.h"
@@ -94,6 +95,7 @@ void OnLeftButtonUp(int x, int y) {
 
 LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    if (LayoutEditorMessage(window, message, wParam, lParam)) return 0;
     switch (message) {
         case WM_ACTIVATEAPP:
             appActive = (int)wParam;

@@ -33,8 +33,29 @@ function(vexa_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE VEXA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  vexa_test_code_flags(${name})
+  target_precompile_headers(${name} REUSE_FROM vexa_test_pch)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        PROPERTIES ENVIRONMENT VEXA_HEADLESS=1)
+endfunction()
+
+# vexa_test_library(NAME sources... LIBS libraries...): fixtures compiled once and linked into
+# every test binary that names NAME among its LIBS.
+function(vexa_test_library name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${T_SOURCES})
+  target_link_libraries(${name} PUBLIC ${T_LIBS} GTest::gtest)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+  vexa_test_code_flags(${name})
+  target_precompile_headers(${name} REUSE_FROM vexa_test_pch)
+endfunction()
+
+# A precompiled header is used only with the flags it was made with, so all test code gets the
+# same: -fPIE as executables have (not a library's -fPIC) and the thread flag of SDL's.
+function(vexa_test_code_flags target)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(${target} PRIVATE -fPIE)
+  target_compile_definitions(${target} PRIVATE _REENTRANT)
 endfunction()
 
 # Adds every sub-folder of the current folder that has a CMakeLists.txt of its own.

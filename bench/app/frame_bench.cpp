@@ -1,10 +1,13 @@
-// One frame tick per experiment on the headless backend: the physics step alone, and the
-// whole timer work (step, scene drawn with GDI, flip).
+// One frame tick per experiment on the headless backend: the physics step alone, the whole
+// timer work (step, scene drawn with GDI, widgets, flip), and the same with every dialog open.
 #include <benchmark/benchmark.h>
 
 #include "core/platform/backend_headless.h"
+#include "dialogs.h"
 #include "frame.h"
 #include "shell.h"
+#include "widget_hooks.h"
+#include "window_proc.h"
 #include "world.h"
 
 namespace {
@@ -32,16 +35,22 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->DenseRange(1, 9);
 
-void BM_FrameTick(benchmark::State& state) {
+// The program on the headless display, started once for all frame benchmarks.
+bool ProgramStarted(benchmark::State& state) {
     static bool started = false;
     if (!started) {
         Platform_SetBackend(Platform_NewHeadlessBackendWith(false, false));
         started = InitApp(GetModuleHandleA(nullptr), SW_SHOW) == 1;
     }
-    if (!started) {
-        state.SkipWithError("no display");
-        return;
-    }
+    if (!started) state.SkipWithError("no display");
+    return started;
+}
+
+// As the program starts: the experiment dialog and the time control open.
+void BM_FrameTick(benchmark::State& state) {
+    if (!ProgramStarted(state)) return;
+    CloseDialogs();
+    OpenDialog(DIALOG_EXPERIMENT);
     const int experiment = (int)state.range(0);
     Start(experiment);
     descriptionsOn = (BYTE)state.range(1);
@@ -56,6 +65,38 @@ void BM_FrameTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameTick)->ArgsProduct({benchmark::CreateDenseRange(1, 9, 1), {0, 1}})->ArgNames({"experiment", "bubbles"});
+
+// The menu bar and all seven dialogs open at once (the menu opens one of the six at a time),
+// the pointer over the chooser: the whole tick, and the widgets' part alone.
+void OpenEveryDialog() {
+    for (int i = 0; i < DIALOG_COUNT; i++) OpenDialog(i);
+    WindowProc(mainWindow, WM_MOUSEMOVE, 0, MAKELPARAM(400, 250));
+}
+
+void BM_FrameTickAllDialogs(benchmark::State& state) {
+    if (!ProgramStarted(state)) return;
+    const int experiment = (int)state.range(0);
+    Start(experiment);
+    OpenEveryDialog();
+    int ticks = 0;
+    for (auto _ : state) {
+        FrameTick();
+        if (++ticks == 250) {
+            Start(experiment);
+            ticks = 0;
+        }
+    }
+    CloseDialogs();
+}
+BENCHMARK(BM_FrameTickAllDialogs)->DenseRange(1, 9)->ArgName("experiment");
+
+void BM_WidgetStageAllDialogs(benchmark::State& state) {
+    if (!ProgramStarted(state)) return;
+    OpenEveryDialog();
+    for (auto _ : state) DrawLibraryStage();
+    CloseDialogs();
+}
+BENCHMARK(BM_WidgetStageAllDialogs);
 
 }  // namespace
 

@@ -106,8 +106,19 @@ public:
             else std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         bool ok = run->pictureMs >= 0;
+        int status = 0;
+        rusage usage = {};
+        pid_t ended = 0;
         if (ok) {
+            // The program opens its choice of experiment at the start: Escape closes it.
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            Point(400, 300);
+            PressEscape();
             std::this_thread::sleep_for(std::chrono::seconds(2));
+            ok = (ended = wait4(pid, &status, WNOHANG, &usage)) == 0;
+            if (!ok) std::fprintf(stderr, "the program ended at the first Escape\n");
+        }
+        if (ok) {
             run->restCpu = CpuPercent(pid, 10);
             // The right button held over the air pulls the body about on a spring: it keeps moving.
             Point(400, 200);
@@ -120,16 +131,15 @@ public:
             CountMaps(start, run);
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
-        KeyCode escape = XKeysymToKeycode(display_, XK_Escape);
-        fake_.key(display_, escape, True, 0);
-        fake_.key(display_, escape, False, 0);
-        XFlush(display_);
+        // Escape closes what is still open, and with nothing open ends the program: the
+        // time is from the press that ended it.
         Clock::time_point pressed = Clock::now();
-        int status = 0;
-        rusage usage = {};
-        pid_t ended = 0;
-        while ((ended = wait4(pid, &status, WNOHANG, &usage)) == 0 && MsSince(pressed) < 5000)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        for (int press = 0; press < 5 && ended == 0; press++) {
+            PressEscape();
+            pressed = Clock::now();
+            while ((ended = wait4(pid, &status, WNOHANG, &usage)) == 0 && MsSince(pressed) < 1500)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         if (ended == 0) {
             kill(pid, SIGKILL);
             wait4(pid, &status, 0, &usage);
@@ -162,6 +172,13 @@ private:
             XDestroyImage(image);
         }
         return lit * 2 > seen;
+    }
+
+    void PressEscape() {
+        KeyCode escape = XKeysymToKeycode(display_, XK_Escape);
+        fake_.key(display_, escape, True, 0);
+        fake_.key(display_, escape, False, 0);
+        XFlush(display_);
     }
 
     // Moves the pointer to a point of the 800 x 600 picture.

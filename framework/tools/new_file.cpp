@@ -14,9 +14,13 @@ bool tf_CNovySubor::OTVOR(const char* path) {
     if (!path || !*path) return false;
     finalName = Platform_PosixPath(path);
     failed = false;
-    // O_EXCL: never write through a name somebody else put there.
+    // A short hidden name in the same folder (so that rename stays within one file system
+    // and a final name near the length limit still works); O_EXCL: never write through a
+    // name somebody else put there.
+    const size_t slash = finalName.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : finalName.substr(0, slash + 1);
     for (int attempt = 0; attempt < 100 && !file; attempt++) {
-        tempName = finalName + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(attempt);
+        tempName = folder + ".tf_novy_" + std::to_string(getpid()) + "_" + std::to_string(attempt) + ".tmp";
         const int fd = open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno != EEXIST) break;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "background_mode.h"
+#include "dialog_kit.h"
 #include "experiment_dialog.h"
 #include "main_menu.h"
 #include "sheets.h"
@@ -418,6 +419,21 @@ TEST_F(Widgets, MenuBarItemsOpenTheirDialogs) {
         EXPECT_TRUE(DialogOpen(item)) << item;
         Release(r.left + 20, r.top + 5);
     }
+}
+
+// Last of all (its suite is defined last), as a failed start does: shutdown twice, with
+// nothing left behind to draw.
+class Shutdown : public Widgets {};
+
+TEST_F(Shutdown, RunsTwiceSafely) {
+    ReleaseAll();
+    ReleaseAll();
+    EXPECT_EQ(dialogIcon, nullptr);
+    EXPECT_EQ(soundClick.buffer, nullptr);
+    EXPECT_EQ(soundHover.buffer, nullptr);
+    EXPECT_EQ(lpDDSPrimary, nullptr);
+    for (int i = 0; i < DIALOG_COUNT; i++) EXPECT_EQ(dialogEntries[i].dialog->frame.background_icon, nullptr);
+    RenderFrame();  // the display is gone: nothing is drawn
 }
 
 }  // namespace

@@ -242,7 +242,8 @@ struct Probe {
 };
 
 // What each experiment's picture shows where: its surroundings, the body, a bubble, and
-// bare background where other experiments have something.
+// bare background where other experiments have something. None lies under the menu bar
+// along the top, the experiment arrows in the bottom corners or the pointer's start.
 const std::vector<Probe> kProbes[kExperimentCount] = {
     {{285, 285, kBody}, {560, 220, kBubble}, {100, 550, kBackground}, {400, 300, kBackground}},
     {{400, 320, kEnvironment}, {400, 251, kEnvironmentEdge}, {430, 240, kBody}, {300, 140, kBubble},
@@ -255,9 +256,9 @@ const std::vector<Probe> kProbes[kExperimentCount] = {
     {{570, 450, kInclineFill}, {178, 494, kWheel}, {170, 460, kBody}, {430, 190, kBubble}},
     {{250, 450, kLiquid}, {200, 400, kVesselWall}, {600, 400, kVesselWall}, {250, 347, kLiquidSurface},
      {370, 330, kBody}, {280, 430, kBubble}, {100, 400, kBackground}, {30, 540, kEnvironment}},
-    {{400, 20, kEnvironment}, {380, 200, kSpring}, {410, 120, kSpring}, {370, 370, kBody}, {150, 300, kBubble},
+    {{550, 32, kEnvironment}, {380, 200, kSpring}, {410, 120, kSpring}, {370, 370, kBody}, {150, 300, kBubble},
      {30, 540, kBackground}},  // the ceiling and the spring
-    {{400, 20, kEnvironment}, {376, 150, kEnvironmentEdge}, {355, 250, kEnvironmentEdge}, {315, 395, kBody},
+    {{550, 32, kEnvironment}, {376, 150, kEnvironmentEdge}, {355, 250, kEnvironmentEdge}, {315, 395, kBody},
      {100, 320, kBubble}, {30, 540, kBackground}},  // the ceiling and the string
 };
 

@@ -51,6 +51,22 @@ TEST_F(EditorTest, F1CyclesOverTheModesWhoseTargetIsSet) {
     tf_KM.selected = 2;
     Key(VK_F1);
     EXPECT_EQ(tf_KM.selected, 0);
+
+    // Set again every frame: the same targets keep the selection, another one drops it.
+    Enter(3);
+    RightPress(95, 45);
+    Move(200, 200);
+    Key(VK_TAB);
+    tf_KM_NASTAV_CIELE(targets);
+    EXPECT_EQ(tf_KM.selected, 1);
+    EXPECT_EQ(tf_KM.selection_count, 3);
+    tf_CFoliaText other;
+    targets.texts = &other;
+    tf_KM_NASTAV_CIELE(targets);
+    EXPECT_EQ(tf_KM.mode, 3);
+    EXPECT_EQ(tf_KM.selected, 0);
+    EXPECT_FALSE(tf_KM.multiselect);
+    EXPECT_EQ(tf_KM.selection_count, 0);
     tf_KM_NASTAV_CIELE(tf_TKM_CIELE{});  // the target goes away: back to mode 0
     EXPECT_EQ(tf_KM.mode, 0);
 }

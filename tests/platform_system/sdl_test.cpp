@@ -59,12 +59,12 @@ class SdlDisplay : public ::testing::Test {
 protected:
     XServer server;
     std::unique_ptr<Backend> backend;
-    int screenW = 1280, screenH = 720;
+    int screenW = 1280, screenH = 720, screenDepth = 24;
 
     void SetUp() override {
         if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
         ASSERT_TRUE(ProgramExists("xwd") && ProgramExists("xdotool")) << "tools/setup.sh installs xwd and xdotool";
-        ASSERT_TRUE(server.Start(screenW, screenH));
+        ASSERT_TRUE(server.Start(screenW, screenH, screenDepth));
         setenv("DISPLAY", server.Display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         unsetenv("VEXA_WINDOW");
@@ -190,6 +190,18 @@ TEST_F(SdlDisplay, AWindowOnRequestShowsThePictureUnscaled) {
     EXPECT_TRUE(PointerLands(250, 80, 10, 20));
     EXPECT_TRUE(PointerLands(1039, 659, 799, 599));
     backend->CloseDisplay();
+}
+
+// A screen of 16 bits a pixel: the window's surface is not 32-bit, and SDL converts.
+class SdlSixteenBitScreen : public SdlDisplay {
+protected:
+    SdlSixteenBitScreen() { screenDepth = 16; }
+};
+
+TEST_F(SdlSixteenBitScreen, ShowsThePictureConverted) {
+    ASSERT_NE(OpenWindow(), nullptr);
+    ExpectOnScreen({{400, 180, 0xFF0000}, {880, 180, 0x00FF00}, {400, 540, 0x0000FF}, {880, 540, 0xFFFFFF},
+                    {80, 360, 0x000000}, {1270, 700, 0x000000}});
 }
 
 // Full screen on the screens a classroom meets, 4:3 kept with black bars.

@@ -27,12 +27,13 @@ class XServer {
 public:
     ~XServer() { Stop(); }
 
-    // Starts Xvfb with a black screen of width x height on a display number that the
-    // server picks itself (no race with other tests starting servers at the same time).
-    bool Start(int width, int height) {
+    // Starts Xvfb with a black screen of width x height (depth bits a pixel) on a display
+    // number that the server picks itself (no race with other tests starting servers at the
+    // same time).
+    bool Start(int width, int height, int depth = 24) {
         int pipeFds[2];
         if (pipe(pipeFds) != 0) return false;
-        std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
         std::string fd = std::to_string(pipeFds[1]);
         pid_ = fork();
         if (pid_ == 0) {
@@ -80,7 +81,7 @@ private:
     std::string display_;
 };
 
-// The root window as 0xRRGGBB pixels, read with xwd (ZPixmap, 24 or 32 bits per pixel).
+// The root window as 0xRRGGBB pixels, read with xwd (ZPixmap, 16, 24 or 32 bits per pixel).
 struct Screenshot {
     int width = 0;
     int height = 0;
@@ -106,7 +107,7 @@ struct Screenshot {
         width = (int)be32(16);
         height = (int)be32(20);
         size_t data = headerSize + (size_t)colours * 12;
-        if (format != 2 || (bitsPerPixel != 32 && bitsPerPixel != 24) ||
+        if (format != 2 || (bitsPerPixel != 32 && bitsPerPixel != 24 && bitsPerPixel != 16) ||
             bytes.size() < data + (size_t)bytesPerLine * height)
             return false;
         auto channel = [](uint32_t value, uint32_t mask) {

@@ -170,6 +170,14 @@ TEST_F(BmpFiles, FailedWritesLeaveNothingUnderTheFinalName) {
     EXPECT_EQ(after, before);
 }
 
+// The file is written under a short temporary name first, so the longest name a folder
+// takes is still written.
+TEST_F(BmpFiles, LongestFileNameIsWritten) {
+    const std::string name = std::string(251, 'n') + ".bmp";
+    tf_BMP_VYTVOR_BMP_0_celySRF_doFILE(Pattern(5, 2), name.c_str());
+    EXPECT_EQ(ReadBytes(name).size(), 86u);
+}
+
 TEST_F(BmpFiles, ScaledSurfaceFitsTheBoxOrTakesItsSize) {
     LPDIRECTDRAWSURFACE s = Pattern(640, 480);
     tf_BMP_VYTVOR_BMP_0_zoSRF_doFILE__stretch(dd, s, true, 100, 100, "fit.bmp");

@@ -181,8 +181,10 @@ struct SdlBackend : Backend {
         if (staging) SDL_FreeSurface(staging);
         staging = nullptr;
         Uint32 format = surface->format->format;
-        if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)
+        if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
             staging = SDL_CreateRGBSurfaceWithFormat(0, fit.w, fit.h, 32, SDL_PIXELFORMAT_RGB888);
+            if (!staging) return surface = nullptr;
+        }
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         if (framePresented) {
             changed.assign(1, {0, 0, width, height});

@@ -33,12 +33,18 @@ const char* const TITLES[tf_KM_MOD_COUNT] = {
     "tf_KM_mod=6: FI - FoliaDekor", "tf_KM_mod=7: Dialog Efekt", "tf_KM_mod=8: Dialog",
 };
 
+// With a dark shadow, so that the pale help stays readable over light dialogs.
+void Text(HDC dc, int x, int y, const char* text) {
+    tf_glob_Text(dc, x + 1, y + 1, 0x000000, text);
+    tf_glob_Text(dc, x, y, HELP_COLOUR, text);
+}
+
 // Help lines one under the other at x = 470.
 struct Pomoc {
     HDC dc;
     int y = LINE_Y;
     void Riadok(const char* text) {
-        tf_glob_Text(dc, LINE_X, y, HELP_COLOUR, text);
+        Text(dc, LINE_X, y, text);
         y += LINE_STEP;
     }
 };
@@ -123,7 +129,7 @@ void tf_KM_ZOBRAZ(IDirectDrawSurface* target) {
     // Modes whose target is not set show nothing but the save line, in the title's place.
     bool shown = mode == tf_KM_MOD_NIC || KM_Ciel(mode);
     if (shown) {
-        tf_glob_Text(dc, TITLE_X, TITLE_Y, HELP_COLOUR, TITLES[mode]);
+        Text(dc, TITLE_X, TITLE_Y, TITLES[mode]);
         if (const tf_CDUI* menu = KM_Menu(mode)) {
             PomocMenu(help, *menu);
             Ramik(dc, menu->FrameRect, N().green_pen);
@@ -131,9 +137,9 @@ void tf_KM_ZOBRAZ(IDirectDrawSurface* target) {
             PomocPrvkov(help, mode);
             Znacky(dc, mode);
         }
-        tf_glob_Text(dc, LINE_X, help.y, HELP_COLOUR, "[F11]  SAVE => tf_KM_report.txt");
+        help.Riadok("[F11]  SAVE => tf_KM_report.txt");
     } else {
-        tf_glob_Text(dc, TITLE_X, TITLE_Y, HELP_COLOUR, "[F11]  SAVE => tf_KM_report.txt");
+        Text(dc, TITLE_X, TITLE_Y, "[F11]  SAVE => tf_KM_report.txt");
     }
     target->ReleaseDC(dc);
 }

@@ -11,12 +11,14 @@ void KM_ZrusVyber() {
 }
 
 void tf_KM_NASTAV_CIELE(const tf_TKM_CIELE& targets) {
+    void* before = KM_Ciel(tf_KM.mode);
     tf_KM.targets = targets;
-    if (!KM_Ciel(tf_KM.mode)) {
-        tf_KM.mode = tf_KM_MOD_NIC;
-        tf_KM.selected = 0;
-        KM_ZrusVyber();
-    }
+    void* now = KM_Ciel(tf_KM.mode);
+    if (now == before) return;
+    // Indices into another object mean nothing: start over on the new one.
+    if (!now) tf_KM.mode = tf_KM_MOD_NIC;
+    tf_KM.selected = 0;
+    KM_ZrusVyber();
 }
 
 static bool Drzany(int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }

@@ -61,8 +61,9 @@ struct tf_TKM {
 
 extern tf_TKM tf_KM;
 
-// Sets all eight targets at once (null for none). A mode whose target goes away falls back
-// to mode 0.
+// Sets all eight targets at once (null for none); may be called every frame. When the
+// current mode's target changes, the selection starts over; when it goes away, the mode
+// falls back to 0.
 void tf_KM_NASTAV_CIELE(const tf_TKM_CIELE& targets);
 
 // Key-down, mouse-move and the left and right button messages; other messages are ignored.
