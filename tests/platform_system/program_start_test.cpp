@@ -36,11 +36,13 @@ TEST(ProgramStart, SaysWhatIsMissingInOneLine) {
          "fonts: no font file could be found", 2},
         {"writable home", "-u XDG_CACHE_HOME -u XDG_CONFIG_HOME HOME=/nonexistent VEXA_SCRIPT=start.script", 0, nullptr, 0},
     };
+    // (A sanitized build's list of the leaks it was told to ignore would be lines of its own.)
     for (const auto& c : cases) {
         std::remove("start_state.jsonl");
         const std::string errFile = std::string("start_err_") + c.missing + ".txt";
         const std::string command =
-            std::string("env -u VEXA_HEADLESS ") + c.environment + " " VEXA_PROGRAM_PATH " 2> '" + errFile + "'";
+            std::string("env -u VEXA_HEADLESS ") + c.environment +
+            " LSAN_OPTIONS=print_suppressions=0 " VEXA_PROGRAM_PATH " 2> '" + errFile + "'";
         const int status = std::system(command.c_str());
         const std::string err = ReadAll(errFile);
         ASSERT_TRUE(WIFEXITED(status)) << c.missing << ": the program did not end by itself";

@@ -30,6 +30,7 @@ void RunFullScreenUntilEscape(const char* audioDriver, const std::string& errFil
         setenv("DISPLAY", server.Display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", audioDriver, 1);
+        setenv("LSAN_OPTIONS", "print_suppressions=0", 1);  // a sanitized build's list is no error
         unsetenv("VEXA_HEADLESS");
         unsetenv("VEXA_SCRIPT");
         unsetenv("VEXA_WINDOW");
