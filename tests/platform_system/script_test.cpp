@@ -82,12 +82,14 @@ TEST(ScriptParse, BadLinesNameFileLineAndExpectation) {
 TEST(ScriptParse, ALongTokenIsCutInTheMessage) {
     std::vector<ScriptLine> lines;
     std::string error;
-    EXPECT_FALSE(Script_Parse(std::string(2000000, 'x') + " 1\n", "s.txt", &lines, &error));
+    std::string text(2000000, 'x');
+    text.append(" 1\n");
+    EXPECT_FALSE(Script_Parse(text, "s.txt", &lines, &error));
     EXPECT_EQ(error.rfind("s.txt:1: unknown command \"" + std::string(40, 'x') + "...\"; expected move", 0), 0u)
         << error.substr(0, 100);
     // Cut at a character's start: 39 ASCII letters, then a two-byte letter across the cut.
-    EXPECT_FALSE(Script_Parse("tick " + std::string(39, '1') + "\xC5\xA1" + std::string(100, '1') + "\n", "s.txt", &lines,
-                              &error));
+    text = "tick " + std::string(39, '1') + "\xC5\xA1" + std::string(100, '1') + "\n";
+    EXPECT_FALSE(Script_Parse(text, "s.txt", &lines, &error));
     EXPECT_NE(error.find("found \"" + std::string(39, '1') + "...\""), std::string::npos) << error;
 }
 
