@@ -8,7 +8,10 @@ tools/setup.sh build
 tools/setup.sh build-asan -DVEXA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVEXA_BENCHMARKS=OFF
 status=0
 echo "== tests (normal build)"
-ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+# As root, the normal tree's tests also install the Debian package and purge it again.
+package_test=0
+[ "$(id -u)" -eq 0 ] && package_test=1
+VEXA_PACKAGE_TEST=$package_test ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1

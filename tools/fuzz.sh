@@ -7,9 +7,9 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz --target fuzz_bmp fuzz_wave -j "$(nproc)"
+cmake --build build-fuzz --target fuzz_bmp fuzz_wave fuzz_script -j "$(nproc)"
 status=0
-for target in bmp wave; do
+for target in bmp wave script; do
   work=build-fuzz/fuzz/found_$target
   log=build-fuzz/fuzz/$target.log
   mkdir -p "$work"

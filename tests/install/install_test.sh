@@ -35,6 +35,10 @@ linked=$(ldd "$prefix/bin/Vexa" | awk '/libDTavrinokFW/ {print $3}')
 [ "$(realpath "$linked")" = "$(realpath "$prefix/$libdir/libDTavrinokFW.so")" ] || fail "Vexa links $linked"
 
 export PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig
+# Built with sanitizer flags, the outside programs run the leak checker: fontconfig keeps a few
+# bytes for good, which the checker is told here as the platform layer tells it for its own.
+printf 'leak:libfontconfig.so\n' >"$tmp/lsan.supp"
+export LSAN_OPTIONS=suppressions=$tmp/lsan.supp
 # shellcheck disable=SC2086,SC2046
 c++ -std=c++20 $flags "$outside/main.cpp" $(pkg-config --cflags --libs dtavrinokfw) \
     -Wl,-rpath,"$prefix/$libdir" -o "$tmp/with_pkg_config" || fail "build with pkg-config"

@@ -1,25 +1,36 @@
-// The real program on a private X server, full screen, ended with Escape.
+// The real program on a private X server, full screen, ended with Escape; with sound and
+// without an audio device.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
 #include "x_server.h"
 
-TEST(Program, RunsFullScreenAndEndsWithEscape) {
+#include "test_support.h"
+
+namespace {
+
+// Runs the program full screen with SDL's audio driver `audioDriver`, its standard error in
+// errFile, checks its picture, and ends it with Escape.
+void RunFullScreenUntilEscape(const char* audioDriver, const std::string& errFile) {
     if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     ASSERT_TRUE(ProgramExists("xwd") && ProgramExists("xdotool")) << "tools/setup.sh installs xwd and xdotool";
     XServer server;
     ASSERT_TRUE(server.Start(1024, 768));
     pid_t program = fork();
     if (program == 0) {
+        if (!freopen(errFile.c_str(), "w", stderr)) _exit(127);
         setenv("DISPLAY", server.Display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", audioDriver, 1);
+        setenv("LSAN_OPTIONS", "print_suppressions=0", 1);  // a sanitized build's list is no error
         unsetenv("VEXA_HEADLESS");
         unsetenv("VEXA_SCRIPT");
         unsetenv("VEXA_WINDOW");
@@ -58,4 +69,21 @@ TEST(Program, RunsFullScreenAndEndsWithEscape) {
     }
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+
+TEST(Program, RunsFullScreenAndEndsWithEscape) {
+    RunFullScreenUntilEscape("dummy", "program_err.txt");
+    if (IsSkipped() || HasFatalFailure()) return;
+    EXPECT_EQ(ReadAll("program_err.txt"), "");
+}
+
+// No audio device: one line says so, and the program runs on silent.
+TEST(Program, RunsWithoutSoundWhenNoAudioDeviceOpens) {
+    RunFullScreenUntilEscape("no_such_driver", "program_no_sound_err.txt");
+    if (IsSkipped() || HasFatalFailure()) return;
+    const std::string err = ReadAll("program_no_sound_err.txt");
+    EXPECT_EQ(err.rfind("sound: no audio device could be opened (", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }

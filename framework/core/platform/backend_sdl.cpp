@@ -85,6 +85,7 @@ struct SdlBackend : Backend {
     int64_t lastPump = INT64_MIN / 2;  // when the X server was last asked for input
     SDL_AudioDeviceID audio = 0;
     SDL_AudioSpec audioSpec = {};
+    bool toldNoSound = false;
     std::vector<IDirectSoundBuffer*> playing;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
@@ -373,7 +374,7 @@ struct SdlBackend : Backend {
 
     bool OpenAudio() override {
         if (audio) return true;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoSound();
         SDL_AudioSpec want = {};
         want.freq = 44100;
         want.format = AUDIO_S16SYS;
@@ -383,11 +384,20 @@ struct SdlBackend : Backend {
         want.userdata = this;
         audio = SDL_OpenAudioDevice(nullptr, 0, &want, &audioSpec, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
         if (!audio) {
+            NoSound();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
         SDL_PauseAudioDevice(audio, 0);
         return true;
+    }
+
+    // The program goes on silent; the user is told why once, not at every sound it tries.
+    bool NoSound() {
+        if (!toldNoSound)
+            Platform_Warn("sound", "no audio device could be opened (%s); running without sound", SDL_GetError());
+        toldNoSound = true;
+        return false;
     }
 
     void CloseAudio() override {
