@@ -118,7 +118,8 @@ int RunMessageLoop() {
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-    if (!InitApp(instance, showCommand)) return 0;
+    // A start that failed ends with a non-zero code, so a launcher or a script can tell.
+    if (!InitApp(instance, showCommand)) return 1;
     RenderFrame();
     return RunMessageLoop();
 }

@@ -153,7 +153,7 @@ TEST(Program, RightButtonPullsTowardThePointer) {
 
 TEST(Program, RefusedDisplayModeShowsOneMessageAndEndsQuietly) {
     ProgramRun run = RunProgram("nodisplay", "tick 3\nstate $STATE\n", "SetDisplayMode:1");
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.states.empty());
     size_t first = run.errors.find("Problem pri inicializacii");
     ASSERT_NE(first, std::string::npos) << run.errors;
@@ -163,7 +163,7 @@ TEST(Program, RefusedDisplayModeShowsOneMessageAndEndsQuietly) {
 
 TEST(Program, NoWindowEndsQuietlyWithoutAMessage) {
     ProgramRun run = RunProgram("nowindow", "tick 3\nstate $STATE\n", "CreateWindow:1");
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.states.empty());
     EXPECT_EQ(run.errors.find("Problem pri inicializacii"), std::string::npos) << run.errors;
 }

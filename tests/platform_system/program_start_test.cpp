@@ -25,14 +25,13 @@ TEST(ProgramStart, SaysWhatIsMissingInOneLine) {
     const struct {
         const char* missing;
         const char* environment;
-        int code;          // the exit code; 0: it runs without the missing part; -1: not checked
+        int code;          // the exit code; 0: it runs without the missing part
         const char* says;  // in its first line; null: nothing at all
         int lines;
     } cases[] = {
         {"display", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u VEXA_SCRIPT", 1, "DISPLAY is not set", 1},
-        // The fonts' line comes first; the program's own start-up message follows it, and the
-        // program ends with the code it gives after that message.
-        {"fonts", "FONTCONFIG_FILE=$PWD/no_fonts.conf VEXA_SCRIPT=start.script", -1,
+        // The fonts' line comes first; the program's own start-up message follows it.
+        {"fonts", "FONTCONFIG_FILE=$PWD/no_fonts.conf VEXA_SCRIPT=start.script", 1,
          "fonts: no font file could be found", 2},
         {"writable home", "-u XDG_CACHE_HOME -u XDG_CONFIG_HOME HOME=/nonexistent VEXA_SCRIPT=start.script", 0, nullptr, 0},
     };
@@ -46,7 +45,7 @@ TEST(ProgramStart, SaysWhatIsMissingInOneLine) {
         const int status = std::system(command.c_str());
         const std::string err = ReadAll(errFile);
         ASSERT_TRUE(WIFEXITED(status)) << c.missing << ": the program did not end by itself";
-        if (c.code >= 0) EXPECT_EQ(WEXITSTATUS(status), c.code) << c.missing << ": " << err;
+        EXPECT_EQ(WEXITSTATUS(status), c.code) << c.missing << ": " << err;
         EXPECT_EQ(Lines(err), c.lines) << c.missing << ": " << err;
         if (c.says) {
             const std::string first = err.substr(0, err.find('\n'));
