@@ -1,6 +1,7 @@
 #include "frame.h"
 
 #include "body.h"
+#include "lesson_trace.h"
 #include "run_flags.h"
 #include "scene.h"
 #include "shell.h"
@@ -14,6 +15,7 @@ void FrameTick() {
             body.Constrain();
         }
         body.ComputeForces();
+        TraceLessonStep();
         if (paused) stepRequested = 0;
     }
     RenderFrame();
