@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev
           fonts-liberation fonts-dejavu-core libgtest-dev libbenchmark-dev
-          clang libclang-rt-14-dev xvfb xauth x11-apps xdotool ccache imagemagick)
+          clang libclang-rt-14-dev xvfb xauth x11-apps xdotool ccache imagemagick libpng-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
