@@ -68,4 +68,35 @@ TEST(LessonTrace, UnwritablePathIsRefusedAtStart) {
     EXPECT_EQ(run.errors, "trace: cannot write the trace \"no-such-folder/trace.csv\": No such file or directory\n");
 }
 
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char chunk[256];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) text.append(chunk, n);
+        pclose(pipe);
+    }
+    return text;
+}
+
+// The plot of a real trace is a picture ImageMagick reads; a file that is not a trace is
+// refused with one line naming where it goes wrong, and no picture is left.
+TEST(LessonTrace, PlotIsAPngAndBadTablesAreRefused) {
+    ASSERT_EQ(RunTraced("trace_plot", "plot.csv", "tick 30\nquit\n").exitCode, 0);
+    std::remove("plot.png");
+    EXPECT_EQ(Output("'" VEXA_TRACE_PLOT "' plot.csv plot.png 2>&1"), "");
+    EXPECT_EQ(Output("identify -format '%m %w %h' plot.png"), "PNG 900 600");
+
+    std::ofstream("bad.csv") << "time_s,x\n0.04,1\n0.08,oops\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"bad.csv", "trace_plot: bad.csv:3: expected 2 numbers separated by commas\n"},
+        {"missing.csv", "trace_plot: cannot read \"missing.csv\": No such file or directory\n"},
+    };
+    for (const auto& [file, message] : cases) {
+        std::remove("bad.png");
+        EXPECT_EQ(Output(std::string("'" VEXA_TRACE_PLOT "' ") + file + " bad.png 2>&1"), message);
+        EXPECT_NE(std::system(("'" VEXA_TRACE_PLOT "' " + std::string(file) + " bad.png 2>/dev/null").c_str()), 0);
+        EXPECT_FALSE(std::ifstream("bad.png").good());
+    }
+}
+
 }  // namespace
