@@ -1,6 +1,7 @@
 #include "lesson_trace.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,10 +21,13 @@ char g_buffer[1 << 16];  // whole rows reach the disk in large writes, not one p
 // Column names of the force slots, in slot order.
 const char* const kForceNames[FORCE_SLOTS] = {"Fg", "Fex", "Fre", "Ftr", "Frep", "Frez", "Fvzt"};
 
-// Appends ",value" with six significant digits: tenths of a pixel at most, and rows stay short.
-char* PutNumber(char* at, const char* end, double value) {
-    int n = std::snprintf(at, (size_t)(end - at), ",%.6g", value);
-    return n > 0 && at + n < end ? at + n : at;
+// Appends ",value" with six significant digits (as %.6g): short rows, and to_chars is many
+// times faster than printf, which would otherwise be most of a row's cost.
+char* PutNumber(char* at, char* end, double value) {
+    if (end - at < 2) return at;
+    *at = ',';
+    std::to_chars_result result = std::to_chars(at + 1, end, value, std::chars_format::general, 6);
+    return result.ec == std::errc() ? result.ptr : at;
 }
 
 void Failed() {
@@ -54,7 +58,7 @@ void TraceLessonStep() {
     if (!g_trace) return;
     ++g_steps;
     char row[512];
-    const char* end = row + sizeof row;
+    char* end = row + sizeof row;
     char* at = row + std::snprintf(row, sizeof row, "%.2f,%d", g_steps * (kFramePeriodMs / 1000.0), experimentIndex + 1);
     for (double value : {body.x, body.y, body.vx, body.vy}) at = PutNumber(at, end, value);
     // A force that is not acting counts as zero, so that the columns add up to the sum.
