@@ -4,6 +4,7 @@
 #include "lesson_trace.h"
 #include "run_flags.h"
 #include "scene.h"
+#include "screen_picture.h"
 #include "shell.h"
 #include "widget_hooks.h"
 
@@ -29,6 +30,7 @@ void RenderFrame() {
         lpDDSBack->ReleaseDC(dc);
     }
     DrawLibraryStage();
+    SaveAndNoteScreenPicture(lpDDSBack);
     for (;;) {
         HRESULT result = lpDDSPrimary->Flip(nullptr, 0);
         if (result == DDERR_SURFACELOST) {

@@ -6,6 +6,7 @@
 #include "frame.h"
 #include "incline_handles.h"
 #include "run_flags.h"
+#include "screen_picture.h"
 #include "shell.h"
 #include "widget_hooks.h"
 
@@ -18,6 +19,7 @@ constexpr WPARAM kKeyStep = VK_RETURN;
 constexpr WPARAM kKeyStepLetter = 'K';
 constexpr WPARAM kKeyDescriptions = 'P';
 constexpr WPARAM kKeyF12 = 123;
+constexpr WPARAM kKeyPrintScreen = 0x2C;
 
 void OnKeyDown(HWND window, WPARAM key) {
     if (key == kKeyStep || key == kKeyStepLetter) {
@@ -27,6 +29,8 @@ void OnKeyDown(HWND window, WPARAM key) {
         SyncTimeControl();
     } else if (key == VK_ESCAPE || key == kKeyF12) {
         if (!CloseDialogs()) PostMessageA(window, WM_CLOSE, 0, 0);
+    } else if (key == kKeyPrintScreen) {
+        RequestScreenPicture();
     } else if (key == kKeyDescriptions) {
         descriptionsOn = !descriptionsOn;
         SetDescriptionSwitch(descriptionsOn);
