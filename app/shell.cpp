@@ -6,6 +6,7 @@
 #include "core/platform/script.h"
 #include "experiments.h"
 #include "frame.h"
+#include "lesson_record.h"
 #include "lesson_trace.h"
 #include "scene_tools.h"
 #include "state_writer.h"
@@ -117,11 +118,13 @@ int RunMessageLoop() {
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-    // A trace that cannot be written is refused before the lesson, not found missing after it.
-    if (!OpenLessonTrace()) return 1;
+    // A trace or recording that cannot be written is refused before the lesson, not found
+    // missing after it.
+    if (!OpenLessonTrace() || !OpenLessonRecord()) return 1;
     if (!InitApp(instance, showCommand)) return 0;
     RenderFrame();
     int code = RunMessageLoop();
-    if (!CloseLessonTrace() && code == 0) code = 1;
+    const bool recorded = CloseLessonRecord();
+    if ((!CloseLessonTrace() || !recorded) && code == 0) code = 1;
     return code;
 }

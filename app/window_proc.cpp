@@ -5,6 +5,7 @@
 #include "experiments.h"
 #include "frame.h"
 #include "incline_handles.h"
+#include "lesson_record.h"
 #include "run_flags.h"
 #include "screen_picture.h"
 #include "shell.h"
@@ -98,6 +99,7 @@ void OnLeftButtonUp(int x, int y) {
 
 LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    RecordLessonMessage(message, wParam, lParam);
     switch (message) {
         case WM_ACTIVATEAPP:
             appActive = (int)wParam;
