@@ -4,9 +4,11 @@
 #include "core/globals.h"
 #include "core/log.h"
 #include "core/platform/script.h"
+#include "core/platform/script_runner.h"
 #include "experiments.h"
 #include "frame.h"
 #include "lesson_record.h"
+#include "lesson_replay.h"
 #include "lesson_trace.h"
 #include "scene_tools.h"
 #include "state_writer.h"
@@ -121,6 +123,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     // A trace or recording that cannot be written is refused before the lesson, not found
     // missing after it.
     if (!OpenLessonTrace() || !OpenLessonRecord()) return 1;
+    // A replay that is not a valid script is refused as script mode refuses one.
+    if (!OpenLessonReplay()) return kScriptBad;
     if (!InitApp(instance, showCommand)) return 0;
     RenderFrame();
     int code = RunMessageLoop();

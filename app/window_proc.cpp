@@ -6,6 +6,7 @@
 #include "frame.h"
 #include "incline_handles.h"
 #include "lesson_record.h"
+#include "lesson_replay.h"
 #include "run_flags.h"
 #include "screen_picture.h"
 #include "shell.h"
@@ -100,6 +101,7 @@ void OnLeftButtonUp(int x, int y) {
 LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
     RecordLessonMessage(message, wParam, lParam);
+    ReplayLessonMessage(window, message);
     switch (message) {
         case WM_ACTIVATEAPP:
             appActive = (int)wParam;

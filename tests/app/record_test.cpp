@@ -1,4 +1,5 @@
-// VEXA_RECORD: a session recorded and played back reaches the same states at every frame.
+// VEXA_RECORD and VEXA_REPLAY: a session recorded and played back, by a script or on the
+// timer, reaches the same states at every frame; the user's input takes over a replay.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -42,6 +43,50 @@ TEST(LessonRecord, PlaybackReachesTheSameStateAtEveryFrame) {
     const std::string trace = ReadText("recorded.csv");
     EXPECT_GT(std::count(trace.begin(), trace.end(), '\n'), 100);  // the session's frames, less those with time stopped
     EXPECT_EQ(ReadText("played.csv"), trace);
+
+    // On the timer: as many frames as the recording holds, then the same state.
+    int ticks = 0;
+    std::istringstream lines(lesson);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("tick ", 0) == 0) ticks += std::stoi(line.substr(5));
+    ProgramRun replayed = RunWith("replayed", {{"VEXA_REPLAY", "recorded_lesson.script"}, {"VEXA_TRACE", "replayed.csv"}},
+                                  "tick " + std::to_string(ticks) + "\nstate $STATE\nquit\n");
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.errors;
+    ASSERT_EQ(replayed.states.size(), 1u);
+    EXPECT_EQ(replayed.states[0], recorded.states[0]);
+    EXPECT_EQ(ReadText("replayed.csv"), trace);
+}
+
+// A move of the user's before the recorded throw: the throw never comes, the body stays.
+TEST(LessonReplay, UserInputStopsTheReplay) {
+    std::ofstream("throw.script") << "tick 3\nldown 200 475\nmove 180 400\nmove 150 300\nlup 150 300\ntick 10\nquit\n";
+    const char* drivers[] = {"tick 2\nmove 700 100\ntick 20\nstate $STATE\nquit\n", "tick 22\nstate $STATE\nquit\n"};
+    std::vector<std::string> states;
+    for (const char* driver : drivers) {
+        ProgramRun run = RunWith("replay_stopped", {{"VEXA_REPLAY", "throw.script"}}, driver);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        ASSERT_EQ(run.states.size(), 1u);
+        states.push_back(run.states[0]);
+    }
+    EXPECT_EQ(JsonValue(states[0], "x"), 200);
+    EXPECT_EQ(JsonValue(states[0], "y"), 475);
+    EXPECT_NE(JsonValue(states[1], "x"), 200);  // not stopped: thrown
+}
+
+// A replay that is not a valid script stops the program at start as script mode does.
+TEST(LessonReplay, BadScriptIsRefusedAsInScriptMode) {
+    std::ofstream("bad_replay.script") << "tick 3\njump 4\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"bad_replay.script", "script: bad_replay.script:2: unknown command \"jump\"; expected move, ldown, lup, "
+                              "rdown, rup, key, keydown, keyup, tick, shot, state or quit\n"},
+        {"no-such.script", "script: no-such.script: cannot read the script: No such file or directory\n"},
+    };
+    for (const auto& [file, message] : cases) {
+        ProgramRun run = RunWith("replay_refused", {{"VEXA_REPLAY", file}}, "tick 2\nstate $STATE\nquit\n");
+        EXPECT_EQ(run.exitCode, 2) << file;
+        EXPECT_TRUE(run.states.empty()) << file;
+        EXPECT_EQ(run.errors, message);
+    }
 }
 
 // Recording files that cannot be written stop the program before it starts, with one line.

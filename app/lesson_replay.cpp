@@ -1,0 +1,93 @@
+#include "lesson_replay.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/platform/diagnostics.h"
+#include "core/platform/script_runner.h"
+#include "core/platform/window_internal.h"
+#include "shell.h"
+#include "window_proc.h"
+
+namespace {
+
+std::vector<ScriptLine> g_lines;
+size_t g_next = 0;
+int g_ticksLeft = 0;
+bool g_playing = false;
+bool g_feeding = false;  // the input now handled comes from the script, not the user
+
+bool UserInput(UINT message) {
+    switch (message) {
+        case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
+        case WM_KEYDOWN: case WM_KEYUP:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Feed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    g_feeding = true;
+    WindowProc(window, message, wParam, lParam);
+    g_feeding = false;
+}
+
+// Hands the script's input to the window up to its next "tick"; the end of the script (or
+// its "quit") ends the replay and leaves the program to the user.
+void FeedUntilTick(HWND window) {
+    while (g_playing && g_ticksLeft == 0) {
+        if (g_next >= g_lines.size()) {
+            g_playing = false;
+            break;
+        }
+        const ScriptLine& line = g_lines[g_next++];
+        const LPARAM point = MAKELPARAM((WORD)line.a, (WORD)line.b);
+        switch (line.op) {
+            case SCRIPT_MOVE: Feed(window, WM_MOUSEMOVE, 0, point); break;
+            case SCRIPT_LDOWN: Feed(window, WM_LBUTTONDOWN, 0, point); break;
+            case SCRIPT_LUP: Feed(window, WM_LBUTTONUP, 0, point); break;
+            case SCRIPT_RDOWN: Feed(window, WM_RBUTTONDOWN, 0, point); break;
+            case SCRIPT_RUP: Feed(window, WM_RBUTTONUP, 0, point); break;
+            case SCRIPT_KEY:
+                Feed(window, WM_KEYDOWN, (WPARAM)line.a, Platform_KeyLParam(true, false));
+                Feed(window, WM_KEYUP, (WPARAM)line.a, Platform_KeyLParam(false, false));
+                break;
+            case SCRIPT_KEYDOWN: Feed(window, WM_KEYDOWN, (WPARAM)line.a, Platform_KeyLParam(true, false)); break;
+            case SCRIPT_KEYUP: Feed(window, WM_KEYUP, (WPARAM)line.a, Platform_KeyLParam(false, false)); break;
+            case SCRIPT_TICK: g_ticksLeft = line.a; break;
+            case SCRIPT_QUIT: g_playing = false; break;
+            case SCRIPT_SHOT: case SCRIPT_STATE: break;  // for tests in script mode only
+        }
+    }
+}
+
+}  // namespace
+
+bool OpenLessonReplay() {
+    const char* path = std::getenv("VEXA_REPLAY");
+    if (!path || !*path) return true;
+    std::string error;
+    if (!Script_ReadFile(path, &g_lines, &error)) {
+        Platform_Warn("script", "%s", error.c_str());
+        return false;
+    }
+    g_next = 0;
+    g_ticksLeft = 0;
+    g_playing = true;
+    return true;
+}
+
+bool LessonReplaying() { return g_playing; }
+
+void ReplayLessonMessage(HWND window, UINT message) {
+    if (!g_playing || g_feeding) return;
+    if (UserInput(message)) {
+        g_playing = false;
+        return;
+    }
+    if (message != WM_TIMER) return;
+    FeedUntilTick(window);
+    if (g_ticksLeft > 0) --g_ticksLeft;  // this frame is the script's next tick
+}
