@@ -6,7 +6,6 @@
 
 #include "core/platform/diagnostics.h"
 #include "core/platform/script_runner.h"
-#include "core/platform/window_internal.h"
 #include "shell.h"
 #include "window_proc.h"
 
@@ -43,23 +42,11 @@ void FeedUntilTick(HWND window) {
             break;
         }
         const ScriptLine& line = g_lines[g_next++];
-        const LPARAM point = MAKELPARAM((WORD)line.a, (WORD)line.b);
-        switch (line.op) {
-            case SCRIPT_MOVE: Feed(window, WM_MOUSEMOVE, 0, point); break;
-            case SCRIPT_LDOWN: Feed(window, WM_LBUTTONDOWN, 0, point); break;
-            case SCRIPT_LUP: Feed(window, WM_LBUTTONUP, 0, point); break;
-            case SCRIPT_RDOWN: Feed(window, WM_RBUTTONDOWN, 0, point); break;
-            case SCRIPT_RUP: Feed(window, WM_RBUTTONUP, 0, point); break;
-            case SCRIPT_KEY:
-                Feed(window, WM_KEYDOWN, (WPARAM)line.a, Platform_KeyLParam(true, false));
-                Feed(window, WM_KEYUP, (WPARAM)line.a, Platform_KeyLParam(false, false));
-                break;
-            case SCRIPT_KEYDOWN: Feed(window, WM_KEYDOWN, (WPARAM)line.a, Platform_KeyLParam(true, false)); break;
-            case SCRIPT_KEYUP: Feed(window, WM_KEYUP, (WPARAM)line.a, Platform_KeyLParam(false, false)); break;
-            case SCRIPT_TICK: g_ticksLeft = line.a; break;
-            case SCRIPT_QUIT: g_playing = false; break;
-            case SCRIPT_SHOT: case SCRIPT_STATE: break;  // for tests in script mode only
-        }
+        PlatformEvent events[2];
+        const int count = Script_InputEvents(line, events);
+        for (int i = 0; i < count; ++i) Feed(window, events[i].message, events[i].wParam, events[i].lParam);
+        if (line.op == SCRIPT_TICK) g_ticksLeft = line.a;
+        if (line.op == SCRIPT_QUIT) g_playing = false;  // "shot" and "state" are for script mode
     }
 }
 
