@@ -16,6 +16,17 @@ size_t g_next = 0;
 int g_ticksLeft = 0;
 bool g_playing = false;
 bool g_feeding = false;  // the input now handled comes from the script, not the user
+bool g_pointerKnown = false;
+LPARAM g_pointer = 0;  // where the user's pointer was last reported
+
+// The display reports where the pointer is when the window appears, and again when it
+// gains focus, without the user touching it: only a move away from there is the user's.
+bool UserMovedPointer(LPARAM point) {
+    const bool moved = g_pointerKnown && point != g_pointer;
+    g_pointerKnown = true;
+    g_pointer = point;
+    return moved;
+}
 
 bool UserInput(UINT message) {
     switch (message) {
@@ -68,9 +79,9 @@ bool OpenLessonReplay() {
 
 bool LessonReplaying() { return g_playing; }
 
-void ReplayLessonMessage(HWND window, UINT message) {
+void ReplayLessonMessage(HWND window, UINT message, LPARAM lParam) {
     if (!g_playing || g_feeding) return;
-    if (UserInput(message)) {
+    if (message == WM_MOUSEMOVE ? UserMovedPointer(lParam) : UserInput(message)) {
         g_playing = false;
         return;
     }

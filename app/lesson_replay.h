@@ -9,6 +9,6 @@
 bool OpenLessonReplay();
 // Called for every message before the window handles it: a frame tick feeds the script's
 // input due by then; input from the user stops the replay.
-void ReplayLessonMessage(HWND window, UINT message);
+void ReplayLessonMessage(HWND window, UINT message, LPARAM lParam);
 // True while a replay is playing.
 bool LessonReplaying();

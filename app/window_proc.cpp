@@ -101,7 +101,7 @@ void OnLeftButtonUp(int x, int y) {
 LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
     RecordLessonMessage(message, wParam, lParam);
-    ReplayLessonMessage(window, message);
+    ReplayLessonMessage(window, message, lParam);
     switch (message) {
         case WM_ACTIVATEAPP:
             appActive = (int)wParam;

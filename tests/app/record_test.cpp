@@ -57,20 +57,28 @@ TEST(LessonRecord, PlaybackReachesTheSameStateAtEveryFrame) {
     EXPECT_EQ(ReadText("replayed.csv"), trace);
 }
 
-// A move of the user's before the recorded throw: the throw never comes, the body stays.
+// The user's input before the recorded throw: the throw never comes and the body stays. The
+// pointer reported where it already is (as a display does when the window appears) is not
+// the user's doing.
 TEST(LessonReplay, UserInputStopsTheReplay) {
     std::ofstream("throw.script") << "tick 3\nldown 200 475\nmove 180 400\nmove 150 300\nlup 150 300\ntick 10\nquit\n";
-    const char* drivers[] = {"tick 2\nmove 700 100\ntick 20\nstate $STATE\nquit\n", "tick 22\nstate $STATE\nquit\n"};
-    std::vector<std::string> states;
-    for (const char* driver : drivers) {
-        ProgramRun run = RunWith("replay_stopped", {{"VEXA_REPLAY", "throw.script"}}, driver);
+    const struct {
+        const char* driver;
+        bool stopped;
+    } cases[] = {
+        {"move 700 100\ntick 1\nmove 690 100\ntick 21\n", true},
+        {"tick 2\nkey 80\ntick 20\n", true},
+        {"tick 1\nldown 700 100\nlup 700 100\ntick 21\n", true},
+        {"move 700 100\ntick 1\nmove 700 100\ntick 21\n", false},
+        {"tick 22\n", false},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run = RunWith("replay_stopped", {{"VEXA_REPLAY", "throw.script"}},
+                                 std::string(c.driver) + "state $STATE\nquit\n");
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         ASSERT_EQ(run.states.size(), 1u);
-        states.push_back(run.states[0]);
+        EXPECT_EQ(JsonValue(run.states[0], "x") == 200 && JsonValue(run.states[0], "y") == 475, c.stopped) << c.driver;
     }
-    EXPECT_EQ(JsonValue(states[0], "x"), 200);
-    EXPECT_EQ(JsonValue(states[0], "y"), 475);
-    EXPECT_NE(JsonValue(states[1], "x"), 200);  // not stopped: thrown
 }
 
 // A replay that is not a valid script stops the program at start as script mode does.
