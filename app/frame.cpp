@@ -2,8 +2,10 @@
 
 #include "body.h"
 #include "layout_editor_hook.h"
+#include "lesson_trace.h"
 #include "run_flags.h"
 #include "scene.h"
+#include "screen_picture.h"
 #include "shell.h"
 #include "widget_hooks.h"
 
@@ -15,6 +17,7 @@ void FrameTick() {
             body.Constrain();
         }
         body.ComputeForces();
+        TraceLessonStep();
         if (paused) stepRequested = 0;
     }
     RenderFrame();
@@ -29,6 +32,7 @@ void RenderFrame() {
     }
     DrawLibraryStage();
     DrawLayoutEditor();
+    SaveAndNoteScreenPicture(lpDDSBack);
     for (;;) {
         HRESULT result = lpDDSPrimary->Flip(nullptr, 0);
         if (result == DDERR_SURFACELOST) {

@@ -4,9 +4,13 @@
 #include "core/globals.h"
 #include "core/log.h"
 #include "core/platform/script.h"
+#include "core/platform/script_runner.h"
 #include "experiments.h"
 #include "frame.h"
 #include "layout_editor_hook.h"
+#include "lesson_record.h"
+#include "lesson_replay.h"
+#include "lesson_trace.h"
 #include "scene_tools.h"
 #include "state_writer.h"
 #include "widget_hooks.h"
@@ -118,8 +122,16 @@ int RunMessageLoop() {
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    // A trace or recording that cannot be written is refused before the lesson, not found
+    // missing after it.
+    if (!OpenLessonTrace() || !OpenLessonRecord()) return 1;
+    // A replay that is not a valid script is refused as script mode refuses one.
+    if (!OpenLessonReplay()) return kScriptBad;
     // A start that failed ends with a non-zero code, so a launcher or a script can tell.
     if (!InitApp(instance, showCommand)) return 1;
     RenderFrame();
-    return RunMessageLoop();
+    int code = RunMessageLoop();
+    const bool recorded = CloseLessonRecord();
+    if ((!CloseLessonTrace() || !recorded) && code == 0) code = 1;
+    return code;
 }

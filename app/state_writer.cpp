@@ -6,6 +6,7 @@
 #include "body.h"
 #include "experiments.h"
 #include "run_flags.h"
+#include "screen_picture.h"
 #include "widget_hooks.h"
 
 namespace {
@@ -80,6 +81,8 @@ void WriteProgramState(std::string* json) {
         *json += ']';
     }
     *json += ']';
+    Key(json, "screenNotice");
+    String(json, ScreenPictureNotice());
     Key(json, "dialogs");
     *json += '[';
     bool first = true;

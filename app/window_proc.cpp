@@ -6,7 +6,10 @@
 #include "frame.h"
 #include "incline_handles.h"
 #include "layout_editor_hook.h"
+#include "lesson_record.h"
+#include "lesson_replay.h"
 #include "run_flags.h"
+#include "screen_picture.h"
 #include "shell.h"
 #include "widget_hooks.h"
 
@@ -19,6 +22,7 @@ constexpr WPARAM kKeyStep = VK_RETURN;
 constexpr WPARAM kKeyStepLetter = 'K';
 constexpr WPARAM kKeyDescriptions = 'P';
 constexpr WPARAM kKeyF12 = 123;
+constexpr WPARAM kKeyPrintScreen = 0x2C;
 
 void OnKeyDown(HWND window, WPARAM key) {
     if (key == kKeyStep || key == kKeyStepLetter) {
@@ -28,6 +32,8 @@ void OnKeyDown(HWND window, WPARAM key) {
         SyncTimeControl();
     } else if (key == VK_ESCAPE || key == kKeyF12) {
         if (!CloseDialogs()) PostMessageA(window, WM_CLOSE, 0, 0);
+    } else if (key == kKeyPrintScreen) {
+        RequestScreenPicture();
     } else if (key == kKeyDescriptions) {
         descriptionsOn = !descriptionsOn;
         SetDescriptionSwitch(descriptionsOn);
@@ -95,6 +101,8 @@ void OnLeftButtonUp(int x, int y) {
 
 LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    RecordLessonMessage(message, wParam, lParam);
+    ReplayLessonMessage(window, message, lParam);
     if (LayoutEditorMessage(window, message, wParam, lParam)) return 0;
     switch (message) {
         case WM_ACTIVATEAPP:

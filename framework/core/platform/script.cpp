@@ -116,10 +116,6 @@ bool ParseArguments(const Command& command, const std::string& rest, ScriptLine*
     return false;
 }
 
-void Push(UINT message, WPARAM wParam, LPARAM lParam) {
-    g_runner.backend->input.push_back({message, wParam, lParam});
-}
-
 void WriteShot(const ScriptLine& line) {
     const HeadlessBackend* b = g_runner.backend;
     bool written;
@@ -155,29 +151,40 @@ void WriteState(const ScriptLine& line) {
 }
 
 void Run(const ScriptLine& line) {
-    LPARAM point = MAKELPARAM(line.a, line.b);
+    PlatformEvent events[2];
+    const int count = Script_InputEvents(line, events);
+    for (int i = 0; i < count; ++i) g_runner.backend->input.push_back(events[i]);
     switch (line.op) {
-    case SCRIPT_MOVE: Push(WM_MOUSEMOVE, 0, point); break;
-    case SCRIPT_LDOWN: Push(WM_LBUTTONDOWN, 0, point); break;
-    case SCRIPT_LUP: Push(WM_LBUTTONUP, 0, point); break;
-    case SCRIPT_RDOWN: Push(WM_RBUTTONDOWN, 0, point); break;
-    case SCRIPT_RUP: Push(WM_RBUTTONUP, 0, point); break;
-    case SCRIPT_KEY:
-        Push(WM_KEYDOWN, (WPARAM)line.a, Platform_KeyLParam(true, false));
-        Push(WM_KEYUP, (WPARAM)line.a, Platform_KeyLParam(false, false));
-        break;
-    case SCRIPT_KEYDOWN: Push(WM_KEYDOWN, (WPARAM)line.a, Platform_KeyLParam(true, false)); break;
-    case SCRIPT_KEYUP: Push(WM_KEYUP, (WPARAM)line.a, Platform_KeyLParam(false, false)); break;
     case SCRIPT_TICK: g_runner.ticksLeft = line.a; break;
     case SCRIPT_SHOT: WriteShot(line); break;
     case SCRIPT_STATE: WriteState(line); break;
     case SCRIPT_QUIT:
         if (Platform_MainWindow()) PostMessageA(Platform_MainWindow(), WM_CLOSE, 0, 0);
         break;
+    default: break;
     }
 }
 
 }  // namespace
+
+int Script_InputEvents(const ScriptLine& line, PlatformEvent events[2]) {
+    const LPARAM point = MAKELPARAM(line.a, line.b);
+    const WPARAM key = (WPARAM)line.a;
+    switch (line.op) {
+    case SCRIPT_MOVE: events[0] = {WM_MOUSEMOVE, 0, point}; return 1;
+    case SCRIPT_LDOWN: events[0] = {WM_LBUTTONDOWN, 0, point}; return 1;
+    case SCRIPT_LUP: events[0] = {WM_LBUTTONUP, 0, point}; return 1;
+    case SCRIPT_RDOWN: events[0] = {WM_RBUTTONDOWN, 0, point}; return 1;
+    case SCRIPT_RUP: events[0] = {WM_RBUTTONUP, 0, point}; return 1;
+    case SCRIPT_KEY:
+        events[0] = {WM_KEYDOWN, key, Platform_KeyLParam(true, false)};
+        events[1] = {WM_KEYUP, key, Platform_KeyLParam(false, false)};
+        return 2;
+    case SCRIPT_KEYDOWN: events[0] = {WM_KEYDOWN, key, Platform_KeyLParam(true, false)}; return 1;
+    case SCRIPT_KEYUP: events[0] = {WM_KEYUP, key, Platform_KeyLParam(false, false)}; return 1;
+    default: return 0;
+    }
+}
 
 bool Script_Parse(const std::string& text, const std::string& fileName, std::vector<ScriptLine>* lines,
                   std::string* error) {

@@ -32,6 +32,10 @@ struct ScriptLine {
 // Milliseconds of virtual time per tick.
 const int kScriptTickMs = 40;
 
+// The window messages a mouse or key line stands for (two for "key"): their count, 0 for
+// the other lines.
+int Script_InputEvents(const ScriptLine& line, PlatformEvent events[2]);
+
 // Checks a whole script; on the first bad line `error` names the file, the line and what
 // was expected.
 bool Script_Parse(const std::string& text, const std::string& fileName, std::vector<ScriptLine>* lines,

@@ -1,0 +1,7 @@
+// PNG files of 5-6-5 pixels: pictures of the screen and plots.
+#pragma once
+#include <cstdint>
+
+// Writes width x height pixels (rows pitch bytes apart) as an 8-bit RGB PNG; false when the
+// file cannot be written, and then no partial file is left behind.
+bool Platform_WritePng565(const char* path, const uint16_t* pixels, int pitch, int width, int height);

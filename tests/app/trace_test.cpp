@@ -1,0 +1,102 @@
+// VEXA_TRACE: the rows the real program writes while a script drives it, and a path refused.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "program_run.h"
+
+namespace {
+
+std::vector<std::vector<std::string>> ReadCsv(const std::string& path) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(ReadText(path));
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string>& row = rows.emplace_back();
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) row.push_back(cell);
+    }
+    return rows;
+}
+
+ProgramRun RunTraced(const std::string& name, const std::string& trace, const std::string& script) {
+    setenv("VEXA_TRACE", trace.c_str(), 1);
+    ProgramRun run = RunProgram(name, script);
+    unsetenv("VEXA_TRACE");
+    return run;
+}
+
+// The body is lifted and dropped onto the ground and time stops for five frames: rows only
+// for steps of time, their columns adding up to the sum.
+TEST(LessonTrace, WritesOneRowPerStepOfTimeThatAddsUp) {
+    ProgramRun run = RunTraced("trace", "trace.csv",
+                               "tick 2\nldown 200 475\nmove 200 100\nlup 200 100\ntick 20\n"
+                               "key 32\ntick 5\nkey 32\ntick 10\nstate $STATE\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 1u);
+    auto rows = ReadCsv("trace.csv");
+    ASSERT_EQ(rows.size(), 1u + 32u);
+    const std::vector<std::string> header = {"time_s", "experiment", "x", "y", "vx", "vy",
+        "Fg_x", "Fg_y", "Fex_x", "Fex_y", "Fre_x", "Fre_y", "Ftr_x", "Ftr_y", "Frep_x", "Frep_y",
+        "Frez_x", "Frez_y", "Fvzt_x", "Fvzt_y", "sum_x", "sum_y"};
+    EXPECT_EQ(rows[0], header);
+    bool fell = false;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), header.size()) << i;
+        EXPECT_NEAR(std::stod(rows[i][0]), i * 0.04, 1e-9) << i;
+        EXPECT_EQ(rows[i][1], "3") << i;
+        double sumX = 0, sumY = 0;
+        for (size_t c = 6; c < 20; c += 2) {
+            sumX += std::stod(rows[i][c]);
+            sumY += std::stod(rows[i][c + 1]);
+        }
+        EXPECT_NEAR(sumX, std::stod(rows[i][20]), 1e-3) << i;
+        EXPECT_NEAR(sumY, std::stod(rows[i][21]), 1e-3) << i;
+        fell |= std::stod(rows[i][5]) > 10;
+    }
+    EXPECT_TRUE(fell);
+    const std::vector<std::string>& last = rows.back();
+    EXPECT_NEAR(std::stod(last[2]), JsonValue(run.states[0], "x"), 1e-3);
+    EXPECT_NEAR(std::stod(last[3]), JsonValue(run.states[0], "y"), 1e-3);
+    EXPECT_NEAR(std::stod(last[9]), JsonForceSlot(run.states[0], 1).fy, 1e-3);
+}
+
+// A path that cannot be written stops the program before its first frame, with one line.
+TEST(LessonTrace, UnwritablePathIsRefusedAtStart) {
+    ProgramRun run = RunTraced("trace_refused", "no-such-folder/trace.csv", "tick 2\nstate $STATE\nquit\n");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.states.empty());
+    EXPECT_EQ(run.errors, "trace: cannot write the trace \"no-such-folder/trace.csv\": No such file or directory\n");
+}
+
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char chunk[256];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) text.append(chunk, n);
+        pclose(pipe);
+    }
+    return text;
+}
+
+// The plot of a real trace is a picture ImageMagick reads; a file that is not a trace is
+// refused with one line naming where it goes wrong, and no picture is left.
+TEST(LessonTrace, PlotIsAPngAndBadTablesAreRefused) {
+    ASSERT_EQ(RunTraced("trace_plot", "plot.csv", "tick 30\nquit\n").exitCode, 0);
+    std::remove("plot.png");
+    EXPECT_EQ(Output("'" VEXA_TRACE_PLOT "' plot.csv plot.png 2>&1"), "");
+    EXPECT_EQ(Output("identify -format '%m %w %h' plot.png"), "PNG 900 600");
+
+    std::ofstream("bad.csv") << "time_s,x\n0.04,1\n0.08,oops\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"bad.csv", "trace_plot: bad.csv:3: expected 2 numbers separated by commas\n"},
+        {"missing.csv", "trace_plot: cannot read \"missing.csv\": No such file or directory\n"},
+    };
+    for (const auto& [file, message] : cases) {
+        std::remove("bad.png");
+        EXPECT_EQ(Output(std::string("'" VEXA_TRACE_PLOT "' ") + file + " bad.png 2>&1"), message);
+        EXPECT_NE(std::system(("'" VEXA_TRACE_PLOT "' " + std::string(file) + " bad.png 2>/dev/null").c_str()), 0);
+        EXPECT_FALSE(std::ifstream("bad.png").good());
+    }
+}
+
+}  // namespace
