@@ -25,6 +25,17 @@ inline std::string ReadText(const std::string& path) {
 
 // Writes `script` to NAME.script (every "$STATE" replaced by NAME.jsonl), runs the program
 // on it with VEXA_FAULTS = faults, and collects its exit code, errors and states.
+// What a shell command prints on its standard output.
+inline std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char chunk[256];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) text.append(chunk, n);
+        pclose(pipe);
+    }
+    return text;
+}
+
 inline ProgramRun RunProgram(const std::string& name, std::string script, const std::string& faults = "") {
     const std::string scriptPath = name + ".script", statePath = name + ".jsonl", errorPath = name + ".err";
     for (size_t at; (at = script.find("$STATE")) != std::string::npos;) script.replace(at, 6, statePath);

@@ -13,16 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Output(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char chunk[256];
-        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) text.append(chunk, n);
-        pclose(pipe);
-    }
-    return text;
-}
-
 std::string Notice(const std::string& state) {
     size_t at = state.find("\"screenNotice\":\"");
     if (at == std::string::npos) return "(none)";

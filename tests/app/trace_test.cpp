@@ -68,16 +68,6 @@ TEST(LessonTrace, UnwritablePathIsRefusedAtStart) {
     EXPECT_EQ(run.errors, "trace: cannot write the trace \"no-such-folder/trace.csv\": No such file or directory\n");
 }
 
-std::string Output(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char chunk[256];
-        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) text.append(chunk, n);
-        pclose(pipe);
-    }
-    return text;
-}
-
 // The plot of a real trace is a picture ImageMagick reads; a file that is not a trace is
 // refused with one line naming where it goes wrong, and no picture is left.
 TEST(LessonTrace, PlotIsAPngAndBadTablesAreRefused) {
