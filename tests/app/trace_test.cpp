@@ -7,6 +7,9 @@
 
 namespace {
 
+// The plotting command, with a sanitized build's list of ignored leaks kept out of what it prints.
+const std::string kPlot = "LSAN_OPTIONS=print_suppressions=0 '" VEXA_TRACE_PLOT "'";
+
 std::vector<std::vector<std::string>> ReadCsv(const std::string& path) {
     std::vector<std::vector<std::string>> rows;
     std::istringstream lines(ReadText(path));
@@ -73,7 +76,7 @@ TEST(LessonTrace, UnwritablePathIsRefusedAtStart) {
 TEST(LessonTrace, PlotIsAPngAndBadTablesAreRefused) {
     ASSERT_EQ(RunTraced("trace_plot", "plot.csv", "tick 30\nquit\n").exitCode, 0);
     std::remove("plot.png");
-    EXPECT_EQ(Output("'" VEXA_TRACE_PLOT "' plot.csv plot.png 2>&1"), "");
+    EXPECT_EQ(Output(kPlot + " plot.csv plot.png 2>&1"), "");
     EXPECT_EQ(Output("identify -format '%m %w %h' plot.png"), "PNG 900 600");
 
     std::ofstream("bad.csv") << "time_s,x\n0.04,1\n0.08,oops\n";
@@ -83,8 +86,8 @@ TEST(LessonTrace, PlotIsAPngAndBadTablesAreRefused) {
     };
     for (const auto& [file, message] : cases) {
         std::remove("bad.png");
-        EXPECT_EQ(Output(std::string("'" VEXA_TRACE_PLOT "' ") + file + " bad.png 2>&1"), message);
-        EXPECT_NE(std::system(("'" VEXA_TRACE_PLOT "' " + std::string(file) + " bad.png 2>/dev/null").c_str()), 0);
+        EXPECT_EQ(Output(kPlot + " " + file + " bad.png 2>&1"), message);
+        EXPECT_NE(std::system((kPlot + " " + file + " bad.png 2>/dev/null").c_str()), 0);
         EXPECT_FALSE(std::ifstream("bad.png").good());
     }
 }

@@ -19,7 +19,8 @@ int RunHost(const std::string& environment, std::string* err) {
     const std::string errFile =
         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_err.txt";
     // The messages are compared whole: a sanitized build must not add its list of ignored leaks.
-    std::string command = "env -u VEXA_HEADLESS LSAN_OPTIONS=print_suppressions=0 " + environment + " " SCRIPT_HOST_PATH " 2> " + errFile;
+    std::string command = "env -u VEXA_HEADLESS " + environment +
+                          " LSAN_OPTIONS=print_suppressions=0 " SCRIPT_HOST_PATH " 2> " + errFile;
     int status = std::system(command.c_str());
     *err = ReadAll(errFile);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

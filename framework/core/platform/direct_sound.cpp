@@ -9,7 +9,9 @@
 
 namespace {
 
-std::vector<IDirectSoundBuffer*> g_liveBuffers;
+// Made once and never destroyed: a program's static sound objects may release their buffers
+// after this file's statics are gone.
+std::vector<IDirectSoundBuffer*>& g_liveBuffers = *new std::vector<IDirectSoundBuffer*>;
 int g_openDevices = 0;
 
 // Larger than any sound effect could need; refuses absurd sizes from a corrupt header.
