@@ -17,13 +17,9 @@
 
 namespace {
 
-// Runs the program full screen with SDL's audio driver `audioDriver`, its standard error in
-// errFile, checks its picture, and ends it with Escape.
-void RunFullScreenUntilEscape(const char* audioDriver, const std::string& errFile) {
-    if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_TRUE(ProgramExists("xwd") && ProgramExists("xdotool")) << "tools/setup.sh installs xwd and xdotool";
-    XServer server;
-    ASSERT_TRUE(server.Start(1024, 768));
+// Starts the program full screen on `server` with SDL's audio driver `audioDriver` and its
+// standard error in errFile.
+pid_t StartProgram(const XServer& server, const char* audioDriver, const std::string& errFile) {
     pid_t program = fork();
     if (program == 0) {
         if (!freopen(errFile.c_str(), "w", stderr)) _exit(127);
@@ -37,7 +33,39 @@ void RunFullScreenUntilEscape(const char* audioDriver, const std::string& errFil
         execl(VEXA_PROGRAM_PATH, VEXA_PROGRAM_PATH, (char*)nullptr);
         _exit(127);
     }
-    ASSERT_GT(program, 0);
+    return program;
+}
+
+// Runs the program full screen with SDL's audio driver `audioDriver`, its standard error in
+// errFile, checks its picture, and ends it with Escape.
+void RunFullScreenUntilEscape(const char* audioDriver, const std::string& errFile) {
+    if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(ProgramExists("xwd") && ProgramExists("xdotool")) << "tools/setup.sh installs xwd and xdotool";
+    XServer server;
+    pid_t program = -1;
+    // In a full parallel run the program has now and then found no X server at a display that
+    // Xvfb had just reported ready (never when run alone): then a new server is tried, at most
+    // twice, before anything is judged. Any other early end fails at once.
+    for (int attempt = 0; attempt < 3 && program < 0; attempt++) {
+        ASSERT_TRUE(server.Start(1024, 768));
+        pid_t started = StartProgram(server, audioDriver, errFile);
+        ASSERT_GT(started, 0);
+        int status = 0;
+        pid_t ended = 0;
+        for (int i = 0; i < 30 && ended == 0; i++) {
+            if (server.Run("xdotool search --name '^Vexa$' >/dev/null 2>&1") == 0) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ended = waitpid(started, &status, WNOHANG);
+        }
+        if (ended == 0) {
+            program = started;
+        } else {
+            const std::string err = ReadAll(errFile);
+            ASSERT_NE(err.find("no X server answers"), std::string::npos) << "the program ended at once: " << err;
+            server.Stop();
+        }
+    }
+    ASSERT_GT(program, 0) << "no X server answered the program three times";
     // Wait for the window, then look at the screen: 800 x 600 scaled to 1024 x 768 fills it.
     bool drawn = false;
     Screenshot shot;
