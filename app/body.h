@@ -20,6 +20,8 @@ enum ForceSlotIndex {
 struct ForceSlot {
     double fx;
     double fy;
+
+    bool operator==(const ForceSlot&) const = default;
 };
 
 class CBody {

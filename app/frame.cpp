@@ -1,6 +1,7 @@
 #include "frame.h"
 
 #include "body.h"
+#include "experiments.h"
 #include "layout_editor_hook.h"
 #include "lesson_trace.h"
 #include "run_flags.h"
@@ -8,6 +9,38 @@
 #include "screen_picture.h"
 #include "shell.h"
 #include "widget_hooks.h"
+
+namespace {
+
+// What a tick without input can change in the picture: the body's motion and forces, what
+// the spring, the liquid and the pendulum take from them, and the screen notice running out.
+struct TickedState {
+    double x, y, vx, vy, sumX, sumY, angle, ax, ay;
+    ForceSlot forces[FORCE_SLOTS];
+    BYTE forceOn[FORCE_SLOTS];
+    double pendulumAngle;
+    int springEndY, liquidLevel;
+    bool notice;
+
+    bool operator==(const TickedState&) const = default;
+};
+
+TickedState Ticked() {
+    TickedState s = {body.x, body.y, body.vx, body.vy, body.sumX, body.sumY, body.angle, body.ax, body.ay,
+                     {}, {}, pendulumAngle, springEndY, liquidLevel, !ScreenPictureNotice().empty()};
+    for (int i = 0; i < FORCE_SLOTS; ++i) {
+        s.forces[i] = body.forces[i];
+        s.forceOn[i] = body.forceOn[i];
+    }
+    return s;
+}
+
+bool inputSinceFrame = true;  // or the last frame did not reach the screen whole
+TickedState drawn;
+
+}  // namespace
+
+void NoteFrameInput() { inputSinceFrame = true; }
 
 void FrameTick() {
     if (!paused || stepRequested) {
@@ -20,21 +53,25 @@ void FrameTick() {
         TraceLessonStep();
         if (paused) stepRequested = 0;
     }
+    // A lesson often shows the same picture for seconds: then it is not drawn again.
+    if (!inputSinceFrame && Ticked() == drawn) return;
     RenderFrame();
 }
 
 void RenderFrame() {
     if (!lpDDSPrimary) return;  // the display is gone: shutting down
     HDC dc = nullptr;
-    if (SUCCEEDED(lpDDSBack->GetDC(&dc))) {
+    const bool whole = SUCCEEDED(lpDDSBack->GetDC(&dc));
+    if (whole) {
         DrawScene(dc);
         lpDDSBack->ReleaseDC(dc);
     }
     DrawLibraryStage();
     DrawLayoutEditor();
     SaveAndNoteScreenPicture(lpDDSBack);
+    HRESULT result;
     for (;;) {
-        HRESULT result = lpDDSPrimary->Flip(nullptr, 0);
+        result = lpDDSPrimary->Flip(nullptr, 0);
         if (result == DDERR_SURFACELOST) {
             // The next tick draws a whole frame again.
             RestoreSurfaces();
@@ -42,4 +79,6 @@ void RenderFrame() {
         }
         if (result != DDERR_WASSTILLDRAWING) break;
     }
+    inputSinceFrame = !whole || FAILED(result);
+    drawn = Ticked();
 }

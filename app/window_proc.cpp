@@ -101,6 +101,7 @@ void OnLeftButtonUp(int x, int y) {
 
 LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    if (message != WM_TIMER) NoteFrameInput();
     RecordLessonMessage(message, wParam, lParam);
     ReplayLessonMessage(window, message, lParam);
     if (LayoutEditorMessage(window, message, wParam, lParam)) return 0;

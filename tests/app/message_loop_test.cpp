@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "body.h"
 #include "core/platform/backend_headless.h"
 #include "shell.h"
 
@@ -46,6 +47,8 @@ TEST(MessageLoop, FocusSwitchesBetweenPollingAndWaiting) {
     ASSERT_EQ(InitApp(GetModuleHandleA(nullptr), SW_SHOW), 1);
     ASSERT_EQ(appActive, 1);  // shown with the focus
     // Frames 200 ms apart: a loop that polls wakes up in between, one that waits does not.
+    // The body falls all along, so that every tick draws a new frame.
+    body.y = 100;
     SetTimer(mainWindow, kFrameTimer, 200, nullptr);
 
     EXPECT_EQ(RunMessageLoop(), 7);

@@ -46,13 +46,15 @@ std::vector<fs::path> Pngs(const fs::path& folder) {
 }
 
 // Two presses: two pictures, each exactly the frame shown (the notice is drawn after the
-// picture is taken), read back by ImageMagick; the notice goes after three seconds.
+// picture is taken), read back by ImageMagick; the notice goes from the screen after three
+// seconds, although nothing else changed.
 TEST(ScreenPicture, SavesTheFrameOnTheScreenIntoThePicturesFolder) {
     ProgramRun run = RunAtHome("picture", "XDG_PICTURES_DIR=\"$HOME/Obrazky\"", "Obrazky",
                                "tick 5\nshot picture_before.bmp\nkey 44\nstate $STATE\nkey 44\ntick 80\n"
-                               "state $STATE\nquit\n");
+                               "state $STATE\nshot picture_after.bmp\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(Output("compare -metric AE picture_before.bmp picture_after.bmp null: 2>&1"), "0");
     std::vector<fs::path> pictures = Pngs("picture_home/Obrazky");
     ASSERT_EQ(pictures.size(), 2u);
     // A second picture within the same second is "NAME (2).png" (unless the clock ticked on).

@@ -47,13 +47,11 @@ protected:
     static WORD FramePixel(int x, int y) { return backend->lastFrame[(size_t)y * backend->frameWidth + x]; }
 };
 
-TEST_F(Shell, PausedFramesAreDrawnAndAStepAdvancesOnce) {
+TEST_F(Shell, PausedTimeAdvancesOnlyByAStep) {
     Place(300, 100);
     body.ComputeForces();
     paused = 1;
-    int frames = backend->presentCount;
     FrameTick();
-    EXPECT_EQ(backend->presentCount, frames + 1);
     EXPECT_EQ(body.y, 100);
     stepRequested = 1;
     FrameTick();
@@ -62,7 +60,55 @@ TEST_F(Shell, PausedFramesAreDrawnAndAStepAdvancesOnce) {
     EXPECT_EQ(paused, 1);
     FrameTick();
     EXPECT_DOUBLE_EQ(body.y, 102.25);
-    EXPECT_EQ(backend->presentCount, frames + 3);
+}
+
+// A tick shows a new frame when the body moved, a message came, or the last frame did not
+// reach the screen whole; otherwise the picture on the screen stands.
+TEST_F(Shell, ATickDrawsOnlyWhenThePictureMayHaveChanged) {
+    struct Case {
+        const char* name;
+        void (*between)();
+        int presented;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 0},
+        {"a step", [] { stepRequested = 1; }, 1},
+        {"the mouse moved", [] { Send(WM_MOUSEMOVE, 400, 300); }, 1},
+        {"a key went up", [] { WindowProc(mainWindow, WM_KEYUP, 'A', 0); }, 1},
+        {"the surfaces were lost at the flip",
+         [] {
+             Fault_Inject(FAULT_FLIP, 1, DDERR_SURFACELOST);
+             RenderFrame();
+         },
+         1},
+        {"no device context for the scene",
+         [] {
+             Fault_Inject(FAULT_GETDC, 1, DDERR_GENERIC);
+             RenderFrame();
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        Place(300, 100);
+        paused = 1;
+        FrameTick();
+        FrameTick();  // whatever the first tick found, the picture is now the one shown
+        const int frames = backend->presentCount;
+        c.between();
+        FrameTick();
+        FrameTick();
+        EXPECT_EQ(backend->presentCount - frames, c.presented) << c.name;
+    }
+}
+
+// The body lying on the ground with time running: its frames are the same, drawn once.
+TEST_F(Shell, ABodyAtRestIsNotDrawnAgain) {
+    for (int i = 0; i < 30; ++i) FrameTick();
+    const double y = body.y;
+    const int frames = backend->presentCount;
+    for (int i = 0; i < 25; ++i) FrameTick();
+    EXPECT_EQ(body.y, y);
+    EXPECT_EQ(backend->presentCount, frames);
 }
 
 TEST_F(Shell, HeldBodyIsNotMovedButItsForcesAreWorkedOut) {

@@ -3,6 +3,7 @@
 #pragma once
 #include "body.h"
 #include "experiments.h"
+#include "frame.h"
 #include "initial_settings.h"
 #include "run_flags.h"
 #include "scene_tools.h"
@@ -33,6 +34,7 @@ inline void ResetWorld(int experiment) {
     showAllForces = showResultant = showVelocity = 1;
     darkLabels = 0;
     labelColour = 0xFFFFFF;
+    NoteFrameInput();  // changed behind the program's back: the next tick draws
 }
 
 // One advancing frame tick of a body that is not held.

@@ -83,6 +83,9 @@ struct SdlBackend : Backend {
     std::vector<ChangedBand> changed;
     std::deque<PlatformEvent> pending;
     int64_t lastPump = INT64_MIN / 2;  // when the X server was last asked for input
+    // Only a request to the X server reads from its connection, and a pump takes all it read:
+    // without a request since the last pump there is nothing read and not taken.
+    bool requestSincePump = true;
     SDL_AudioDeviceID audio = 0;
     SDL_AudioSpec audioSpec = {};
     bool toldNoSound = false;
@@ -193,6 +196,7 @@ struct SdlBackend : Backend {
             changed.clear();
         }
         SDL_UpdateWindowSurface(window);
+        requestSincePump = true;
         return surface;
     }
 
@@ -218,6 +222,7 @@ struct SdlBackend : Backend {
         }
         if (locked) SDL_UnlockSurface(surface);
         if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window, parts.data(), (int)parts.size());
+        requestSincePump = true;
     }
 
     // Takes the frame into shownFrame, noting the bands of rows where it differs.
@@ -256,7 +261,10 @@ struct SdlBackend : Backend {
 
     // The display asked for the window's content again (a new size draws it anew).
     void Reshow() {
-        if (window && Surface()) SDL_UpdateWindowSurface(window);
+        if (window && Surface()) {
+            SDL_UpdateWindowSurface(window);
+            requestSincePump = true;
+        }
     }
 
     // Window coordinates of the pointer to picture coordinates, clamped onto the picture.
@@ -318,14 +326,17 @@ struct SdlBackend : Backend {
         }
     }
 
+    void Pump() {
+        SDL_PumpEvents();
+        lastPump = (int64_t)NowMs();
+        requestSincePump = false;
+    }
+
     bool PollEvent(PlatformEvent* event) override {
         // The queue is asked several times per message; asking the X server each time
         // costs more than everything else the loop does. Every wait asks it too.
         int64_t now = (int64_t)NowMs();
-        if (videoReady && now - lastPump >= kPumpEveryMs) {
-            SDL_PumpEvents();
-            lastPump = now;
-        }
+        if (videoReady && now - lastPump >= kPumpEveryMs) Pump();
         SDL_Event e;
         while (pending.empty() && videoReady && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
             Translate(e);
@@ -351,12 +362,13 @@ struct SdlBackend : Backend {
             return;
         }
         // What the connection has already read is taken first: the poll sees only the new.
-        SDL_PumpEvents();
-        lastPump = (int64_t)NowMs();
+        if (requestSincePump) Pump();
         if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
         struct pollfd wait = {xConnection, POLLIN, 0};
-        if (poll(&wait, 1, timeoutMs) > 0) SDL_PumpEvents();
-        lastPump = (int64_t)NowMs();  // a quiet connection has nothing to take either
+        if (poll(&wait, 1, timeoutMs) > 0)
+            Pump();
+        else
+            lastPump = (int64_t)NowMs();  // a quiet connection has nothing to take either
     }
 
     uint64_t NowMs() override {
