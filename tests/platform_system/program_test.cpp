@@ -1,5 +1,5 @@
-// The real program on a private X server, full screen, ended with Escape; with sound and
-// without an audio device.
+// The real program on a private X server, full screen, ended with Escape or by a signal;
+// with sound and without an audio device.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -36,9 +36,12 @@ pid_t StartProgram(const XServer& server, const char* audioDriver, const std::st
     return program;
 }
 
+enum class Ending { Escape, Terminate };
+
 // Runs the program full screen with SDL's audio driver `audioDriver`, its standard error in
-// errFile, checks its picture, and ends it with Escape.
-void RunFullScreenUntilEscape(const char* audioDriver, const std::string& errFile) {
+// errFile, checks its picture, and ends it with Escape, or with SIGTERM (as at a logout)
+// after a second at rest.
+void RunFullScreenUntil(const char* audioDriver, const std::string& errFile, Ending ending) {
     if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     ASSERT_TRUE(ProgramExists("xwd") && ProgramExists("xdotool")) << "tools/setup.sh installs xwd and xdotool";
     XServer server;
@@ -79,13 +82,23 @@ void RunFullScreenUntilEscape(const char* audioDriver, const std::string& errFil
         drawn = lit > (shot.width / 16) * (shot.height / 16) / 2;
     }
     EXPECT_TRUE(drawn) << "the program's picture never covered the screen";
-    // Escape closes what is open, and with nothing open ends the program.
-    server.Run("xdotool mousemove 512 384");
     int status = 0;
     pid_t ended = 0;
-    for (int i = 0; i < 10 && ended == 0; i++) {
-        server.Run("xdotool key Escape");
-        for (int j = 0; j < 20 && ended == 0; j++) {
+    if (ending == Ending::Escape) {
+        // Escape closes what is open, and with nothing open ends the program.
+        server.Run("xdotool mousemove 512 384");
+        for (int i = 0; i < 10 && ended == 0; i++) {
+            server.Run("xdotool key Escape");
+            for (int j = 0; j < 20 && ended == 0; j++) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                ended = waitpid(program, &status, WNOHANG);
+            }
+        }
+    } else {
+        // Nothing moves for a second, so the program is deep in its quiet wait.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        kill(program, SIGTERM);
+        for (int j = 0; j < 60 && ended == 0; j++) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             ended = waitpid(program, &status, WNOHANG);
         }
@@ -93,7 +106,7 @@ void RunFullScreenUntilEscape(const char* audioDriver, const std::string& errFil
     if (ended == 0) {
         kill(program, SIGKILL);
         waitpid(program, &status, 0);
-        FAIL() << "Escape did not end the program";
+        FAIL() << (ending == Ending::Escape ? "Escape" : "SIGTERM") << " did not end the program";
     }
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -102,14 +115,21 @@ void RunFullScreenUntilEscape(const char* audioDriver, const std::string& errFil
 }  // namespace
 
 TEST(Program, RunsFullScreenAndEndsWithEscape) {
-    RunFullScreenUntilEscape("dummy", "program_err.txt");
+    RunFullScreenUntil("dummy", "program_err.txt", Ending::Escape);
     if (IsSkipped() || HasFatalFailure()) return;
     EXPECT_EQ(ReadAll("program_err.txt"), "");
 }
 
+// The session ending (SIGTERM) ends the program at rest, within three seconds.
+TEST(Program, EndsOnSigtermAtRest) {
+    RunFullScreenUntil("dummy", "program_term_err.txt", Ending::Terminate);
+    if (IsSkipped() || HasFatalFailure()) return;
+    EXPECT_EQ(ReadAll("program_term_err.txt"), "");
+}
+
 // No audio device: one line says so, and the program runs on silent.
 TEST(Program, RunsWithoutSoundWhenNoAudioDeviceOpens) {
-    RunFullScreenUntilEscape("no_such_driver", "program_no_sound_err.txt");
+    RunFullScreenUntil("no_such_driver", "program_no_sound_err.txt", Ending::Escape);
     if (IsSkipped() || HasFatalFailure()) return;
     const std::string err = ReadAll("program_no_sound_err.txt");
     EXPECT_EQ(err.rfind("sound: no audio device could be opened (", 0), 0u) << err;

@@ -61,6 +61,9 @@ const size_t kMostBands = 8;
 
 // A loop that never waits still sees input this often.
 const int64_t kPumpEveryMs = 10;
+// SDL notes a quit asked for by a signal (SIGTERM at logout) only when it takes in its
+// events: a quiet wait still lets it do so this often.
+const int64_t kQuietPumpEveryMs = 250;
 
 struct SdlBackend : Backend {
     bool videoReady = false;
@@ -82,7 +85,8 @@ struct SdlBackend : Backend {
     std::vector<uint16_t> shownFrame;  // the picture on screen, to show only what differs from it
     std::vector<ChangedBand> changed;
     std::deque<PlatformEvent> pending;
-    int64_t lastPump = INT64_MIN / 2;  // when the X server was last asked for input
+    int64_t lastAsked = INT64_MIN / 2;  // when the X server was last asked for input
+    int64_t lastPump = INT64_MIN / 2;   // when SDL last took in its events
     // Only a request to the X server reads from its connection, and a pump takes all it read:
     // without a request since the last pump there is nothing read and not taken.
     bool requestSincePump = true;
@@ -328,7 +332,7 @@ struct SdlBackend : Backend {
 
     void Pump() {
         SDL_PumpEvents();
-        lastPump = (int64_t)NowMs();
+        lastAsked = lastPump = (int64_t)NowMs();
         requestSincePump = false;
     }
 
@@ -336,7 +340,7 @@ struct SdlBackend : Backend {
         // The queue is asked several times per message; asking the X server each time
         // costs more than everything else the loop does. Every wait asks it too.
         int64_t now = (int64_t)NowMs();
-        if (videoReady && now - lastPump >= kPumpEveryMs) Pump();
+        if (videoReady && now - lastAsked >= kPumpEveryMs) Pump();
         SDL_Event e;
         while (pending.empty() && videoReady && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
             Translate(e);
@@ -357,18 +361,19 @@ struct SdlBackend : Backend {
         if (xConnection < 0) {
             SDL_Event e;
             int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
-            lastPump = (int64_t)NowMs();
+            lastAsked = lastPump = (int64_t)NowMs();
             if (got) Translate(e);
             return;
         }
         // What the connection has already read is taken first: the poll sees only the new.
-        if (requestSincePump) Pump();
+        if (requestSincePump || (int64_t)NowMs() - lastPump >= kQuietPumpEveryMs) Pump();
         if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
         struct pollfd wait = {xConnection, POLLIN, 0};
-        if (poll(&wait, 1, timeoutMs) > 0)
+        // A signal ends the wait too, for SDL to turn into a quit.
+        if (poll(&wait, 1, timeoutMs) != 0)
             Pump();
         else
-            lastPump = (int64_t)NowMs();  // a quiet connection has nothing to take either
+            lastAsked = (int64_t)NowMs();  // a quiet connection has nothing to take either
     }
 
     uint64_t NowMs() override {
