@@ -1,8 +1,10 @@
 // The SDL backend: key mapping, and end to end under a private X server.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "core/platform/direct_draw.h"
 #include "core/platform/direct_sound.h"
@@ -318,30 +320,53 @@ TEST_F(SdlDisplay, FocusBecomesActivationAndAMinimisedFullScreenLosesTheSurfaces
     draw->Release();
 }
 
-TEST(SdlAudio, MixesOnADeviceAndFailsWithoutOne) {
-    std::unique_ptr<Backend> backend;
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    backend.reset(Platform_NewSdlBackend());
-    Platform_SetBackend(backend.get());
-    IDirectSound* sound = nullptr;
-    EXPECT_EQ(DirectSoundCreate(nullptr, &sound, nullptr), DSERR_NODRIVER);
-
-    // SDL's own silent device runs the mixer on its thread, in real time.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_EQ(DirectSoundCreate(nullptr, &sound, nullptr), DS_OK);
-    WAVEFORMATEX format = {WAVE_FORMAT_PCM, 1, 22050, 44100, 2, 16, 0};
-    DSBUFFERDESC desc = {sizeof(DSBUFFERDESC), DSBCAPS_STATIC, 2206, 0, &format};  // 50 ms
-    IDirectSoundBuffer* buffer = nullptr;
-    ASSERT_EQ(sound->CreateSoundBuffer(&desc, &buffer, nullptr), DS_OK);
-    ASSERT_EQ(buffer->Play(0, 0, 0), DS_OK);
+// Waits, in real time, for the buffer to stop playing.
+DWORD StatusAfterPlaying(IDirectSoundBuffer* buffer) {
     DWORD status = DSBSTATUS_PLAYING;
     for (int i = 0; i < 300 && status == DSBSTATUS_PLAYING; i++) {
         SDL_Delay(10);
         buffer->GetStatus(&status);
     }
-    EXPECT_EQ(status, 0u) << "the sound never played to its end";
-    buffer->Release();
-    sound->Release();
+    return status;
+}
+
+// The device opens while the program goes on: a sound started at once plays to its end on
+// SDL's own silent device; without any device it stops, and the user is told once.
+TEST(SdlAudio, MixesOnADeviceAndGoesSilentWithoutOne) {
+    std::unique_ptr<Backend> backend;
+    WAVEFORMATEX format = {WAVE_FORMAT_PCM, 1, 22050, 44100, 2, 16, 0};
+    DSBUFFERDESC desc = {sizeof(DSBUFFERDESC), DSBCAPS_STATIC, 2206, 0, &format};  // 50 ms
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    backend.reset(Platform_NewSdlBackend());
+    Platform_SetBackend(backend.get());
+    testing::internal::CaptureStderr();
+    for (int attempt = 0; attempt < 2; attempt++) {
+        IDirectSound* sound = nullptr;
+        ASSERT_EQ(DirectSoundCreate(nullptr, &sound, nullptr), DS_OK);
+        IDirectSoundBuffer* buffer = nullptr;
+        ASSERT_EQ(sound->CreateSoundBuffer(&desc, &buffer, nullptr), DS_OK);
+        ASSERT_EQ(buffer->Play(0, 0, 0), DS_OK);
+        EXPECT_EQ(StatusAfterPlaying(buffer), 0u) << "a sound without a device never stopped";
+        buffer->Release();
+        sound->Release();
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told.rfind("sound: no audio device could be opened (", 0), 0u) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+
+    // SDL's own silent device runs the mixer on its thread, in real time.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    IDirectSound* sound = nullptr;
+    ASSERT_EQ(DirectSoundCreate(nullptr, &sound, nullptr), DS_OK);
+    IDirectSoundBuffer* buffer = nullptr;
+    ASSERT_EQ(sound->CreateSoundBuffer(&desc, &buffer, nullptr), DS_OK);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(buffer->Play(0, 0, 0), DS_OK);
+    DWORD status = 0;
+    buffer->GetStatus(&status);
+    EXPECT_EQ(status, (DWORD)DSBSTATUS_PLAYING) << "a sound started while the device opens was dropped";
+    EXPECT_EQ(StatusAfterPlaying(buffer), 0u) << "the sound never played to its end";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     unsetenv("SDL_AUDIODRIVER");
     Platform_SetBackend(nullptr);
 }

@@ -25,6 +25,8 @@ struct Backend {
     virtual void WaitEvent(int timeoutMs) = 0;
     // Milliseconds on the backend's clock (virtual under a script).
     virtual uint64_t NowMs() = 0;
+    // False when it is known at once that no sound can be played; a device that is still
+    // opening counts as open (where it then cannot, the backend says so and stays silent).
     virtual bool OpenAudio() = 0;
     virtual void CloseAudio() = 0;
     // Starts mixing a buffer from its current position; the backend advances its position

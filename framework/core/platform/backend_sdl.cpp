@@ -23,9 +23,9 @@
 #include "diagnostics.h"
 #include "direct_draw.h"
 #include "direct_sound.h"
+#include "sdl_audio.h"
 #include "sdl_keys.h"
 #include "sharp_scale.h"
-#include "sound_mixer.h"
 #include "window.h"
 #include "window_internal.h"
 
@@ -82,6 +82,7 @@ struct SdlBackend : Backend {
     bool fullScreen = false;
     bool minimised = false;
     bool framePresented = false;
+    bool surfaceSent = false;  // the window's surface has gone to the display whole, bars and all
     std::vector<uint16_t> shownFrame;  // the picture on screen, to show only what differs from it
     std::vector<ChangedBand> changed;
     std::deque<PlatformEvent> pending;
@@ -90,10 +91,7 @@ struct SdlBackend : Backend {
     // Only a request to the X server reads from its connection, and a pump takes all it read:
     // without a request since the last pump there is nothing read and not taken.
     bool requestSincePump = true;
-    SDL_AudioDeviceID audio = 0;
-    SDL_AudioSpec audioSpec = {};
-    bool toldNoSound = false;
-    std::vector<IDirectSoundBuffer*> playing;
+    SdlAudio sound;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
     SdlBackend() {
@@ -194,13 +192,13 @@ struct SdlBackend : Backend {
             if (!staging) return surface = nullptr;
         }
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        surfaceSent = false;
+        // Before the first frame there is nothing to send: the bars go with it.
         if (framePresented) {
             changed.assign(1, {0, 0, width, height});
             Draw();
             changed.clear();
         }
-        SDL_UpdateWindowSurface(window);
-        requestSincePump = true;
         return surface;
     }
 
@@ -225,7 +223,12 @@ struct SdlBackend : Backend {
             parts.push_back(onScreen);
         }
         if (locked) SDL_UnlockSurface(surface);
-        if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window, parts.data(), (int)parts.size());
+        if (!surfaceSent) {
+            SDL_UpdateWindowSurface(window);
+            surfaceSent = true;
+        } else if (!parts.empty()) {
+            SDL_UpdateWindowSurfaceRects(window, parts.data(), (int)parts.size());
+        }
         requestSincePump = true;
     }
 
@@ -265,8 +268,11 @@ struct SdlBackend : Backend {
 
     // The display asked for the window's content again (a new size draws it anew).
     void Reshow() {
-        if (window && Surface()) {
+        if (!window || !framePresented) return;
+        surfaceSent = false;
+        if (Surface() && !surfaceSent) {  // a new surface has just been sent whole
             SDL_UpdateWindowSurface(window);
+            surfaceSent = true;
             requestSincePump = true;
         }
     }
@@ -382,69 +388,15 @@ struct SdlBackend : Backend {
             .count();
     }
 
-    static void Mix(void* self, Uint8* stream, int bytes) {
-        SdlBackend* b = (SdlBackend*)self;
-        int channels = b->audioSpec.channels;
-        SoundMixer_Mix(&b->playing, (int16_t*)stream, bytes / (int)(sizeof(int16_t) * channels), channels,
-                       b->audioSpec.freq);
-    }
-
     bool OpenAudio() override {
-        if (audio) return true;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoSound();
-        SDL_AudioSpec want = {};
-        want.freq = 44100;
-        want.format = AUDIO_S16SYS;
-        want.channels = 2;
-        want.samples = 1024;
-        want.callback = &SdlBackend::Mix;
-        want.userdata = this;
-        audio = SDL_OpenAudioDevice(nullptr, 0, &want, &audioSpec, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-        if (!audio) {
-            NoSound();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
-        }
-        SDL_PauseAudioDevice(audio, 0);
+        sound.Open();
         return true;
     }
-
-    // The program goes on silent; the user is told why once, not at every sound it tries.
-    bool NoSound() {
-        if (!toldNoSound)
-            Platform_Warn("sound", "no audio device could be opened (%s); running without sound", SDL_GetError());
-        toldNoSound = true;
-        return false;
-    }
-
-    void CloseAudio() override {
-        if (!audio) return;
-        SDL_CloseAudioDevice(audio);
-        audio = 0;
-        SoundMixer_StopAll(&playing);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
-    void LockAudio() override {
-        if (audio) SDL_LockAudioDevice(audio);
-    }
-
-    void UnlockAudio() override {
-        if (audio) SDL_UnlockAudioDevice(audio);
-    }
-
-    void StartSound(IDirectSoundBuffer* buffer) override {
-        if (!audio) return;
-        LockAudio();
-        SoundMixer_Start(&playing, buffer);
-        UnlockAudio();
-    }
-
-    void StopSound(IDirectSoundBuffer* buffer) override {
-        LockAudio();
-        SoundMixer_Stop(&playing, buffer);
-        UnlockAudio();
-    }
+    void CloseAudio() override { sound.Close(); }
+    void LockAudio() override { sound.mixing.lock(); }
+    void UnlockAudio() override { sound.mixing.unlock(); }
+    void StartSound(IDirectSoundBuffer* buffer) override { sound.Start(buffer); }
+    void StopSound(IDirectSoundBuffer* buffer) override { sound.Stop(buffer); }
 
     void ShowMessageBox(const char* text, const char* caption) override {
         text = text ? text : "";

@@ -1,0 +1,72 @@
+#include "sdl_audio.h"
+
+#include "diagnostics.h"
+#include "sound_mixer.h"
+
+void SdlAudio::Open() {
+    if (opening.joinable()) return;
+    std::lock_guard<std::recursive_mutex> lock(mixing);
+    noDevice = false;
+    opening = std::thread([this] { OpenDevice(); });
+}
+
+void SdlAudio::OpenDevice() {
+    SDL_AudioDeviceID opened = 0;
+    SDL_AudioSpec got = {};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want = {};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = &SdlAudio::Mix;
+        want.userdata = this;
+        opened = SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    }
+    if (!opened) {
+        // The program goes on silent; the user is told why once, not at every sound it tries.
+        if (!toldNoDevice)
+            Platform_Warn("sound", "no audio device could be opened (%s); running without sound", SDL_GetError());
+        toldNoDevice = true;
+        if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        std::lock_guard<std::recursive_mutex> lock(mixing);
+        noDevice = true;
+        SoundMixer_StopAll(&playing);
+        return;
+    }
+    {
+        std::lock_guard<std::recursive_mutex> lock(mixing);
+        device = opened;
+        spec = got;
+    }
+    SDL_PauseAudioDevice(opened, 0);
+}
+
+void SdlAudio::Close() {
+    if (opening.joinable()) opening.join();
+    if (device) {
+        SDL_CloseAudioDevice(device);  // waits for a mix in progress
+        device = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    std::lock_guard<std::recursive_mutex> lock(mixing);
+    SoundMixer_StopAll(&playing);
+}
+
+void SdlAudio::Start(IDirectSoundBuffer* buffer) {
+    std::lock_guard<std::recursive_mutex> lock(mixing);
+    if (!noDevice && opening.joinable()) SoundMixer_Start(&playing, buffer);
+}
+
+void SdlAudio::Stop(IDirectSoundBuffer* buffer) {
+    std::lock_guard<std::recursive_mutex> lock(mixing);
+    SoundMixer_Stop(&playing, buffer);
+}
+
+void SdlAudio::Mix(void* self, Uint8* stream, int bytes) {
+    SdlAudio* audio = (SdlAudio*)self;
+    std::lock_guard<std::recursive_mutex> lock(audio->mixing);
+    const int channels = audio->spec.channels;
+    SoundMixer_Mix(&audio->playing, (int16_t*)stream, bytes / (int)(sizeof(int16_t) * channels), channels,
+                   audio->spec.freq);
+}
