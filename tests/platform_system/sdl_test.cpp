@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,9 @@ protected:
         setenv("DISPLAY", server.Display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         unsetenv("VEXA_WINDOW");
+        // No window size kept by an earlier run or by the user counts here.
+        setenv("XDG_CONFIG_HOME", (std::filesystem::current_path() / "sdl_config").c_str(), 1);
+        std::filesystem::remove_all("sdl_config");
         Platform_ResetWindows();
         g_received.clear();
         g_recorder = RecorderOptions();
@@ -179,6 +183,10 @@ TEST_F(SdlDisplay, ShowsThePictureScaledWithBarsAndDeliversInput) {
     server.Run("xdotool key Escape");
     EXPECT_TRUE(PumpUntil([] { return Got(WM_KEYDOWN, VK_ESCAPE, 1); }));
     EXPECT_TRUE(PumpUntil([] { return Got(WM_KEYUP, VK_ESCAPE, (LPARAM)0xC0000001u); }));
+    // Alt, and a key pressed with it, are the system's, as on the original platform.
+    server.Run("xdotool key alt+a");
+    EXPECT_TRUE(PumpUntil([] { return Got(WM_SYSKEYDOWN, VK_MENU, 1) && Got(WM_SYSKEYDOWN, 'A', 1); }));
+    EXPECT_FALSE(Got(WM_KEYDOWN, VK_MENU, 1) || Got(WM_KEYDOWN, 'A', 1));
     backend->CloseDisplay();
 }
 

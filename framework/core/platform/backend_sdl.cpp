@@ -25,9 +25,11 @@
 #include "direct_sound.h"
 #include "sdl_audio.h"
 #include "sdl_keys.h"
+#include "sdl_window_mode.h"
 #include "sharp_scale.h"
 #include "window.h"
 #include "window_internal.h"
+#include "window_size_file.h"
 
 namespace {
 
@@ -80,6 +82,8 @@ struct SdlBackend : Backend {
     int width = 0;
     int height = 0;
     bool fullScreen = false;
+    int windowW = 0, windowH = 0;  // the window's size out of full screen, as last kept
+    SDL_Keycode switchKey = 0;     // the key that switched the full screen, until it is released
     bool minimised = false;
     bool framePresented = false;
     bool surfaceSent = false;  // the window's surface has gone to the display whole, bars and all
@@ -129,24 +133,14 @@ struct SdlBackend : Backend {
         CloseDisplay();
         const char* windowed = std::getenv("VEXA_WINDOW");
         fullScreen = !(windowed && std::strcmp(windowed, "1") == 0);
-        SDL_Rect place = {(int)SDL_WINDOWPOS_CENTERED, (int)SDL_WINDOWPOS_CENTERED, w, h};
-        Uint32 flags = 0;
-        if (fullScreen) {
-            // Borderless and desktop-sized at the display's corner: the picture fills the
-            // screen even where no window manager carries out a full-screen request.
-            flags = SDL_WINDOW_BORDERLESS;
-            SDL_GetDisplayBounds(0, &place);
-            // The window manager is asked for the full screen only where a desktop keeps
-            // panels out of the usable area: where there is none to answer, SDL waits
-            // 100 ms for an answer at the start and again at the end.
-            SDL_Rect usable;
-            if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.x != place.x || usable.y != place.y ||
-                usable.w != place.w || usable.h != place.h)
-                flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        }
+        SdlWindow_WindowedSize(w, h, &windowW, &windowH);
+        SDL_Rect place = {(int)SDL_WINDOWPOS_CENTERED, (int)SDL_WINDOWPOS_CENTERED, windowW, windowH};
+        Uint32 flags = SDL_WINDOW_RESIZABLE;
+        if (fullScreen) SdlWindow_FullScreenPlace(&place, &flags);
         window = SDL_CreateWindow("Vexa", place.x, place.y, place.w, place.h, flags);
         width = w;
         height = h;
+        if (window && !fullScreen) SdlWindow_KeepShape(window, true, w, h);
         if (!window || !Surface()) {
             Platform_Warn("display", "SDL display: %s", SDL_GetError());
             CloseDisplay();
@@ -162,6 +156,7 @@ struct SdlBackend : Backend {
     }
 
     void CloseDisplay() override {
+        KeepWindowSize();
         if (staging) SDL_FreeSurface(staging);
         if (window) SDL_DestroyWindow(window);
         staging = nullptr;
@@ -170,6 +165,29 @@ struct SdlBackend : Backend {
         xConnection = -1;
         framePresented = false;
         shownFrame.clear();
+    }
+
+    // F11 or Alt+Enter: full screen to a window of the size it had, and back.
+    void SwitchFullScreen() {
+        if (!window) return;
+        if (fullScreen) {
+            SdlWindow_EnterWindow(window, windowW, windowH, width, height);
+        } else {
+            KeepWindowSize();
+            SdlWindow_EnterFullScreen(window);
+        }
+        fullScreen = !fullScreen;
+    }
+
+    // A window whose size the user changed keeps it for the next start.
+    void KeepWindowSize() {
+        if (!window || fullScreen) return;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        if (w == windowW && h == windowH) return;
+        windowW = w;
+        windowH = h;
+        WindowSize_Save(w, h);
     }
 
     // The window's surface, prepared for: on a new one (the first, or after the window's
@@ -296,10 +314,25 @@ struct SdlBackend : Backend {
         case SDL_QUIT: Queue(WM_CLOSE, 0, 0); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            int vk = SdlKeyToVirtualKey(e.key.keysym.sym, e.key.keysym.scancode);
-            if (!vk) break;
+            const SDL_Keysym key = e.key.keysym;
             bool down = e.type == SDL_KEYDOWN;
-            Queue(down ? WM_KEYDOWN : WM_KEYUP, (WPARAM)vk, Platform_KeyLParam(down, e.key.repeat != 0));
+            // The switch between full screen and a window is the display's: the program
+            // hears neither the press nor the release.
+            if (down && (key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT)))) {
+                if (!e.key.repeat) SwitchFullScreen();
+                switchKey = key.sym;
+                break;
+            }
+            if (!down && key.sym == switchKey && switchKey != 0) {
+                switchKey = 0;
+                break;
+            }
+            int vk = SdlKeyToVirtualKey(key.sym, key.scancode);
+            if (!vk) break;
+            // As on the original platform, Alt and what is pressed with it are the system's.
+            bool system = vk == VK_MENU || (key.mod & KMOD_ALT);
+            UINT message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+            Queue(message, (WPARAM)vk, Platform_KeyLParam(down, e.key.repeat != 0));
             break;
         }
         case SDL_MOUSEMOTION: Queue(WM_MOUSEMOVE, 0, MapPoint(e.motion.x, e.motion.y)); break;

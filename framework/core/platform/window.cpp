@@ -111,10 +111,13 @@ WPARAM MouseKeyFlags() {
 
 // The key or button an input message presses (down) or releases; -1 for other messages.
 int KeyOf(UINT message, WPARAM wParam, bool* down) {
-    *down = message == WM_KEYDOWN || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN;
+    *down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_LBUTTONDOWN ||
+            message == WM_RBUTTONDOWN;
     switch (message) {
     case WM_KEYDOWN:
-    case WM_KEYUP: return wParam < 256 ? (int)wParam : -1;
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP: return wParam < 256 ? (int)wParam : -1;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP: return VK_LBUTTON;
     case WM_RBUTTONDOWN:

@@ -1,0 +1,79 @@
+#include "window_size_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "diagnostics.h"
+
+namespace {
+
+const int kSmallest = 200;
+const int kLargest = 16384;
+
+std::string SizeFile() {
+    const std::string config = Platform_ConfigFolder();
+    return config.empty() ? std::string() : config + "/vexa/window-size";
+}
+
+// Makes the folder and its parent when missing, readable by the user alone as XDG asks.
+bool MakeFolders(const std::string& folder) {
+    const size_t slash = folder.rfind('/');
+    if (slash != std::string::npos && slash > 0) mkdir(folder.substr(0, slash).c_str(), 0700);
+    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+}  // namespace
+
+std::string Platform_ConfigFolder() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return config;
+    const char* home = std::getenv("HOME");
+    return home && home[0] == '/' ? std::string(home) + "/.config" : std::string();
+}
+
+bool WindowSize_Load(int* width, int* height) {
+    const std::string path = SizeFile();
+    FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "r");
+    if (!file) return false;
+    char text[64] = {};
+    const size_t got = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    text[got] = 0;
+    // Two numbers in range and nothing after them but white space.
+    long numbers[2];
+    char* at = text;
+    for (long& n : numbers) {
+        char* end = at;
+        n = std::strtol(at, &end, 10);
+        if (end == at || n < kSmallest || n > kLargest) return false;
+        at = end;
+    }
+    while (*at == ' ' || *at == '\n' || *at == '\t' || *at == '\r') at++;
+    if (*at) return false;
+    *width = (int)numbers[0];
+    *height = (int)numbers[1];
+    return true;
+}
+
+bool WindowSize_Save(int width, int height) {
+    const std::string path = SizeFile();
+    bool saved = false;
+    if (!path.empty() && MakeFolders(path.substr(0, path.rfind('/')))) {
+        // Written beside and renamed over: a reader never finds half a file.
+        const std::string temporary = path + "." + std::to_string(getpid());
+        FILE* file = std::fopen(temporary.c_str(), "w");
+        if (file) {
+            const bool written = std::fprintf(file, "%d %d\n", width, height) > 0;
+            saved = (std::fclose(file) == 0) && written && std::rename(temporary.c_str(), path.c_str()) == 0;
+            if (!saved) unlink(temporary.c_str());
+        }
+    }
+    if (!saved)
+        Platform_Warn("window", "the window's size cannot be kept in %s", path.empty() ? "(no home folder)" : path.c_str());
+    return saved;
+}

@@ -1,0 +1,156 @@
+// The real program on a 1024 x 768 X server: F11 and Alt+Enter switch it between the full
+// screen and a window, the mouse lands on the same picture point at every size, the window's
+// size is kept for the next start, and the lesson recorded through the window plays back
+// headless to the same trace, tick for tick.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "program_run.h"
+#include "running_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Geometry {
+    int x = -1, y = -1, width = -1, height = -1;
+};
+
+// The program's window as the X server has it.
+Geometry WindowGeometry(const XServer& server) {
+    std::istringstream lines(Output("DISPLAY=" + server.Display() +
+                                    " xdotool search --name '^Vexa$' getwindowgeometry --shell 2>/dev/null"));
+    Geometry g;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq);
+        const int value = std::atoi(line.c_str() + eq + 1);
+        if (key == "X") g.x = value;
+        if (key == "Y") g.y = value;
+        if (key == "WIDTH") g.width = value;
+        if (key == "HEIGHT") g.height = value;
+    }
+    return g;
+}
+
+// The "move X Y" lines of a recorded lesson, as points.
+std::vector<std::pair<int, int>> RecordedMoves(const std::string& record) {
+    std::vector<std::pair<int, int>> moves;
+    std::istringstream lines(record);
+    for (std::string line; std::getline(lines, line);) {
+        int x, y;
+        if (std::sscanf(line.c_str(), "move %d %d", &x, &y) == 2) moves.push_back({x, y});
+    }
+    return moves;
+}
+
+// Whether `wanted` occur in `moves` in this order (other moves may come between).
+bool InOrder(const std::vector<std::pair<int, int>>& moves, const std::vector<std::pair<int, int>>& wanted) {
+    size_t next = 0;
+    for (const auto& move : moves)
+        if (next < wanted.size() && move == wanted[next]) next++;
+    return next == wanted.size();
+}
+
+class WindowSwitch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(ProgramExists("xwd") && ProgramExists("xdotool")) << "tools/setup.sh installs them";
+        ASSERT_TRUE(server.Start(1024, 768));
+        fs::remove_all(config);
+        for (const char* file : {"switch.script", "switch_live.csv", "switch_replay.csv"}) std::remove(file);
+    }
+
+    // Moves the mouse to where point (x, y) of the 800 x 600 picture is in the window,
+    // which the picture fills at every size here.
+    void MoveTo(RunningProgram& program, int x, int y) {
+        const Geometry g = WindowGeometry(server);
+        program.Do("mousemove " + std::to_string(g.x + x * g.width / 800) + " " +
+                   std::to_string(g.y + y * g.height / 600));
+    }
+
+    XServer server;
+    const std::string config = fs::absolute("switch_config").string();
+};
+
+TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
+    {
+        RunningProgram program(server, "",
+                               {{"XDG_CONFIG_HOME", config},
+                                {"VEXA_RECORD", "switch.script"},
+                                {"VEXA_TRACE", "switch_live.csv"}});
+        Screenshot shot;
+        ASSERT_TRUE(program.WaitForPicture(&shot)) << "the program's picture never covered the screen";
+        program.Do("key Escape");  // closes the choice of experiment
+
+        // Full screen: the picture fills the 1024 x 768 screen.
+        EXPECT_EQ(WindowGeometry(server).width, 1024);
+        MoveTo(program, 200, 150);
+        MoveTo(program, 600, 300);
+
+        // F11: an 800 x 600 window, centred.
+        program.Do("key F11");
+        Geometry g = WindowGeometry(server);
+        EXPECT_EQ(g.width, 800);
+        EXPECT_EQ(g.height, 600);
+        EXPECT_EQ(g.x, 112);
+        EXPECT_EQ(g.y, 84);
+        MoveTo(program, 200, 150);
+        MoveTo(program, 600, 300);
+
+        // Made smaller, 640 x 480: the body (at 200, 475 of the picture) is thrown from there.
+        program.Do("search --name '^Vexa$' windowsize %1 640 480");
+        ASSERT_EQ(WindowGeometry(server).width, 640);
+        MoveTo(program, 200, 150);
+        MoveTo(program, 600, 300);
+        MoveTo(program, 200, 475);
+        program.Do("mousedown 1");
+        MoveTo(program, 300, 400);
+        MoveTo(program, 400, 300);
+        program.Do("mouseup 1");
+        program.Do("key space");  // time stops ...
+        program.Do("key space");  // ... and runs again
+
+        // Alt+Enter: the full screen again; F11: back to the window of the size it had.
+        program.Do("key alt+Return");
+        EXPECT_EQ(WindowGeometry(server).width, 1024);
+        program.Do("key F11");
+        g = WindowGeometry(server);
+        EXPECT_EQ(g.width, 640);
+        EXPECT_EQ(g.height, 480);
+        EXPECT_EQ(program.EndWithEscape(), 0);
+    }
+    EXPECT_EQ(ReadText(config + "/vexa/window-size"), "640 480\n");
+
+    // Each pair of points of the window, at each size, was the same picture point.
+    const std::string record = ReadText("switch.script");
+    EXPECT_TRUE(InOrder(RecordedMoves(record),
+                        {{200, 150}, {600, 300}, {200, 150}, {600, 300}, {200, 150}, {600, 300}, {200, 475}}))
+        << record;
+    // The switches are the display's: no key of theirs reaches the lesson.
+    EXPECT_EQ(record.find(" 122\n"), std::string::npos) << "F11 was recorded";
+    EXPECT_EQ(record.find("keydown 13\n"), std::string::npos) << "Alt+Enter was recorded as Enter";
+
+    // Played back headless, the lesson goes through the same states, tick for tick.
+    const std::string command = "VEXA_SCRIPT=switch.script VEXA_TRACE=switch_replay.csv '" VEXA_PROGRAM "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string live = ReadText("switch_live.csv"), replayed = ReadText("switch_replay.csv");
+    EXPECT_GT(std::count(live.begin(), live.end(), '\n'), 20);
+    EXPECT_NE(live.find(",3,400,300,"), std::string::npos) << "the body was never thrown from 400, 300";
+    EXPECT_EQ(replayed, live);
+
+    // The next start in a window opens at the kept size.
+    RunningProgram again(server, "", {{"XDG_CONFIG_HOME", config}, {"VEXA_WINDOW", "1"}});
+    for (int i = 0; i < 50 && WindowGeometry(server).width < 0; i++) Sleep(100);
+    Sleep(300);
+    const Geometry g = WindowGeometry(server);
+    EXPECT_EQ(g.width, 640);
+    EXPECT_EQ(g.height, 480);
+    EXPECT_EQ(again.EndWithEscape(), 0);
+}
+
+}  // namespace
