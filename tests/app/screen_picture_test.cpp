@@ -61,8 +61,9 @@ TEST(ScreenPicture, SavesTheFrameOnTheScreenIntoThePicturesFolder) {
     std::sort(pictures.begin(), pictures.end(), [](const fs::path& a, const fs::path& b) {
         return a.string().size() < b.string().size() || (a.string().size() == b.string().size() && a < b);
     });
-    if (pictures[0].string().size() != pictures[1].string().size())
+    if (pictures[0].string().size() != pictures[1].string().size()) {
         EXPECT_EQ(pictures[1].stem().string(), pictures[0].stem().string() + " (2)");
+    }
     EXPECT_EQ(Notice(run.states[0]), "Obrázok obrazovky uložený: " + (fs::current_path() / pictures[0]).string());
     EXPECT_EQ(Notice(run.states[1]), "");
     for (const fs::path& picture : pictures) {

@@ -375,6 +375,8 @@ TEST(SdlAudio, MixesOnADeviceAndGoesSilentWithoutOne) {
     EXPECT_EQ(status, (DWORD)DSBSTATUS_PLAYING) << "a sound started while the device opens was dropped";
     EXPECT_EQ(StatusAfterPlaying(buffer), 0u) << "the sound never played to its end";
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    buffer->Release();
+    sound->Release();
     unsetenv("SDL_AUDIODRIVER");
     Platform_SetBackend(nullptr);
 }

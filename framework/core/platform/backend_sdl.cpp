@@ -1,6 +1,7 @@
-// The SDL2 backend: a full-screen window on the desktop (or an 800 x 600 window with
-// VEXA_WINDOW=1) that shows the picture scaled sharply to fit with its aspect kept, input
-// turned into window messages, and audio that mixes the playing sound buffers.
+// The SDL2 backend: a full-screen window on the desktop (or a resizable window with
+// VEXA_WINDOW=1; F11 or Alt+Enter switch between the two) that shows the picture scaled
+// sharply to fit with its aspect kept, input turned into window messages, and audio that
+// mixes the playing sound buffers.
 //
 // The picture goes straight into the window's own surface: only the parts of a frame that
 // differ from the one on screen are scaled, converted and sent to the display. On X11 that
@@ -177,6 +178,7 @@ struct SdlBackend : Backend {
             SdlWindow_EnterFullScreen(window);
         }
         fullScreen = !fullScreen;
+        requestSincePump = true;
     }
 
     // A window whose size the user changed keeps it for the next start.

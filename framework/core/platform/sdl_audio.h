@@ -8,13 +8,13 @@
 #include <SDL.h>
 
 #include <mutex>
-#include <thread>
 #include <vector>
 
 struct IDirectSoundBuffer;
 
 struct SdlAudio {
-    std::thread opening;
+    // SDL's own thread: SDL frees what it keeps for a thread only for threads it made.
+    SDL_Thread* opening = nullptr;
     // The playing list and the data of the buffers on it, shared with SDL's audio thread.
     std::recursive_mutex mixing;
     std::vector<IDirectSoundBuffer*> playing;
@@ -25,7 +25,8 @@ struct SdlAudio {
 
     ~SdlAudio() { Close(); }
 
-    // Starts opening the device, unless it is open or opening.
+    // Starts opening the device, unless it is open, opening, or could not be opened since
+    // the last Close.
     void Open();
     // Waits for the opening, then closes the device and stops every sound.
     void Close();
@@ -33,6 +34,6 @@ struct SdlAudio {
     void Stop(IDirectSoundBuffer* buffer);
 
 private:
-    void OpenDevice();
+    static int OpenDevice(void* self);
     static void Mix(void* self, Uint8* stream, int bytes);
 };
