@@ -47,6 +47,11 @@ std::vector<std::pair<int, int>> RecordedMoves(const std::string& record) {
     return moves;
 }
 
+// What the window asks of a window manager for its size.
+std::string SizeHints(const XServer& server) {
+    return Output("DISPLAY=" + server.Display() + " xprop -name Vexa WM_NORMAL_HINTS 2>&1");
+}
+
 // Whether `wanted` occur in `moves` in this order (other moves may come between).
 bool InOrder(const std::vector<std::pair<int, int>>& moves, const std::vector<std::pair<int, int>>& wanted) {
     size_t next = 0;
@@ -59,7 +64,8 @@ class WindowSwitch : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-        ASSERT_TRUE(ProgramExists("xwd") && ProgramExists("xdotool")) << "tools/setup.sh installs them";
+        ASSERT_TRUE(ProgramExists("xwd") && ProgramExists("xdotool") && ProgramExists("xprop"))
+            << "tools/setup.sh installs them";
         ASSERT_TRUE(server.Start(1024, 768));
         fs::remove_all(config);
         for (const char* file : {"switch.script", "switch_live.csv", "switch_replay.csv"}) std::remove(file);
@@ -99,6 +105,9 @@ TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
         EXPECT_EQ(g.height, 600);
         EXPECT_EQ(g.x, 112);
         EXPECT_EQ(g.y, 84);
+        // A window manager is asked to keep the picture's shape (Xvfb has none: bars do).
+        EXPECT_NE(SizeHints(server).find("program specified minimum aspect ratio: 800/600"), std::string::npos)
+            << SizeHints(server);
         MoveTo(program, 200, 150);
         MoveTo(program, 600, 300);
 
@@ -118,6 +127,7 @@ TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
         // Alt+Enter: the full screen again; F11: back to the window of the size it had.
         program.Do("key alt+Return");
         EXPECT_EQ(WindowGeometry(server).width, 1024);
+        EXPECT_EQ(SizeHints(server).find("aspect"), std::string::npos) << SizeHints(server);
         program.Do("key F11");
         g = WindowGeometry(server);
         EXPECT_EQ(g.width, 640);
