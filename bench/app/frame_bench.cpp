@@ -1,5 +1,6 @@
 // One frame tick per experiment on the headless backend: the physics step alone, the whole
-// timer work (step, scene drawn with GDI, widgets, flip), and the same with every dialog open.
+// timer work (step, scene drawn with GDI, widgets, flip), the same with every dialog open, and
+// a tick at rest, which draws nothing.
 #include <benchmark/benchmark.h>
 
 #include "core/platform/backend_headless.h"
@@ -46,6 +47,13 @@ bool ProgramStarted(benchmark::State& state) {
     return started;
 }
 
+// A tick that draws, as every tick does while the mouse moves (a tick whose picture would be
+// the one on the screen draws nothing).
+void DrawnTick() {
+    NoteFrameInput();
+    FrameTick();
+}
+
 // As the program starts: the experiment dialog and the time control open.
 void BM_FrameTick(benchmark::State& state) {
     if (!ProgramStarted(state)) return;
@@ -56,7 +64,7 @@ void BM_FrameTick(benchmark::State& state) {
     descriptionsOn = (BYTE)state.range(1);
     int ticks = 0;
     for (auto _ : state) {
-        FrameTick();
+        DrawnTick();
         if (++ticks == 250) {
             Start(experiment);
             descriptionsOn = (BYTE)state.range(1);
@@ -80,7 +88,7 @@ void BM_FrameTickAllDialogs(benchmark::State& state) {
     OpenEveryDialog();
     int ticks = 0;
     for (auto _ : state) {
-        FrameTick();
+        DrawnTick();
         if (++ticks == 250) {
             Start(experiment);
             ticks = 0;
@@ -97,6 +105,18 @@ void BM_WidgetStageAllDialogs(benchmark::State& state) {
     CloseDialogs();
 }
 BENCHMARK(BM_WidgetStageAllDialogs);
+
+// The body lying on the ground with time running and nothing else happening: the step and the
+// compare that finds the picture unchanged.
+void BM_FrameTickAtRest(benchmark::State& state) {
+    if (!ProgramStarted(state)) return;
+    CloseDialogs();
+    OpenDialog(DIALOG_TIME_CONTROL);
+    ResetWorld(3);
+    for (int i = 0; i < 50; i++) DrawnTick();  // settled, and drawn once more
+    for (auto _ : state) FrameTick();
+}
+BENCHMARK(BM_FrameTickAtRest);
 
 }  // namespace
 
