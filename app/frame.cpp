@@ -60,6 +60,8 @@ void FrameTick() {
 
 void RenderFrame() {
     if (!lpDDSPrimary) return;  // the display is gone: shutting down
+    // Taken before drawing: a notice that runs out meanwhile only costs one more frame.
+    const TickedState state = Ticked();
     HDC dc = nullptr;
     const bool whole = SUCCEEDED(lpDDSBack->GetDC(&dc));
     if (whole) {
@@ -80,5 +82,5 @@ void RenderFrame() {
         if (result != DDERR_WASSTILLDRAWING) break;
     }
     inputSinceFrame = !whole || FAILED(result);
-    drawn = Ticked();
+    drawn = state;
 }
