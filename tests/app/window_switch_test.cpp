@@ -124,7 +124,8 @@ TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
         program.Do("key space");  // time stops ...
         program.Do("key space");  // ... and runs again
 
-        // Alt+Enter: the full screen again; F11: back to the window of the size it had.
+        // Alt+Enter: the full screen again; F11: back to the window of the size and place it
+        // had (not centred again).
         program.Do("key alt+Return");
         EXPECT_EQ(WindowGeometry(server).width, 1024);
         EXPECT_EQ(SizeHints(server).find("aspect"), std::string::npos) << SizeHints(server);
@@ -132,6 +133,8 @@ TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
         g = WindowGeometry(server);
         EXPECT_EQ(g.width, 640);
         EXPECT_EQ(g.height, 480);
+        EXPECT_EQ(g.x, 112);
+        EXPECT_EQ(g.y, 84);
         EXPECT_EQ(program.EndWithEscape(), 0);
     }
     EXPECT_EQ(ReadText(config + "/vexa/window-size"), "640 480\n");

@@ -84,6 +84,7 @@ struct SdlBackend : Backend {
     int height = 0;
     bool fullScreen = false;
     int windowW = 0, windowH = 0;  // the window's size out of full screen, as last kept
+    int windowX = (int)SDL_WINDOWPOS_CENTERED, windowY = (int)SDL_WINDOWPOS_CENTERED;
     SDL_Keycode switchKey = 0;     // the key that switched the full screen, until it is released
     bool minimised = false;
     bool framePresented = false;
@@ -168,13 +169,15 @@ struct SdlBackend : Backend {
         shownFrame.clear();
     }
 
-    // F11 or Alt+Enter: full screen to a window of the size it had, and back.
+    // F11 or Alt+Enter: full screen to a window of the size and place it had (centred the
+    // first time), and back.
     void SwitchFullScreen() {
         if (!window) return;
         if (fullScreen) {
-            SdlWindow_EnterWindow(window, windowW, windowH, width, height);
+            SdlWindow_EnterWindow(window, windowX, windowY, windowW, windowH, width, height);
         } else {
             KeepWindowSize();
+            SDL_GetWindowPosition(window, &windowX, &windowY);
             SdlWindow_EnterFullScreen(window);
         }
         fullScreen = !fullScreen;

@@ -45,12 +45,12 @@ void SdlWindow_EnterFullScreen(SDL_Window* window) {
     if (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void SdlWindow_EnterWindow(SDL_Window* window, int w, int h, int pictureW, int pictureH) {
+void SdlWindow_EnterWindow(SDL_Window* window, int x, int y, int w, int h, int pictureW, int pictureH) {
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(window, 0);
     SDL_SetWindowBordered(window, SDL_TRUE);
     SDL_SetWindowResizable(window, SDL_TRUE);
     SDL_SetWindowSize(window, w, h);
-    SDL_SetWindowPosition(window, (int)SDL_WINDOWPOS_CENTERED, (int)SDL_WINDOWPOS_CENTERED);
+    SDL_SetWindowPosition(window, x, y);
     SdlWindow_KeepShape(window, true, pictureW, pictureH);
 }
 

@@ -14,7 +14,8 @@ void SdlWindow_FullScreenPlace(SDL_Rect* place, Uint32* flags);
 // else the picture's own, given the picture's shape and kept within the desktop.
 void SdlWindow_WindowedSize(int pictureW, int pictureH, int* w, int* h);
 void SdlWindow_EnterFullScreen(SDL_Window* window);
-// Makes the full-screen window a resizable, centred window of w x h.
-void SdlWindow_EnterWindow(SDL_Window* window, int w, int h, int pictureW, int pictureH);
+// Makes the full-screen window a resizable window of w x h at (x, y), which may be
+// SDL_WINDOWPOS_CENTERED.
+void SdlWindow_EnterWindow(SDL_Window* window, int x, int y, int w, int h, int pictureW, int pictureH);
 // Asks the window manager to keep the window at the picture's shape (keep), or lets it go.
 void SdlWindow_KeepShape(SDL_Window* window, bool keep, int pictureW, int pictureH);
