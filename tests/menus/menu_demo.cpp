@@ -16,6 +16,7 @@
 #include "sprites/icon.h"
 #include "sprites/surface.h"
 #include "support/offscreen_surface.h"
+#include "support/screen_window.h"
 
 namespace {
 
@@ -207,12 +208,7 @@ bool CreateDisplay(HWND window) {
 }  // namespace
 
 int main() {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = Proc;
-    wc.lpszClassName = "MenuDemo";
-    RegisterClassA(&wc);
-    HWND window = CreateWindowExA(0, "MenuDemo", "MenuDemo", WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
-                                  GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, nullptr, nullptr);
+    HWND window = NewScreenWindow(Proc, "MenuDemo", "MenuDemo");
     if (!window) return 1;
     ShowWindow(window, SW_SHOW);
     if (!CreateDisplay(window)) {

@@ -7,6 +7,7 @@
 #include "core/platform/backend.h"
 #include "core/platform/script.h"
 #include "core/platform/window.h"
+#include "support/screen_window.h"
 #include "test_support.h"
 
 namespace {
@@ -44,12 +45,7 @@ LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int main() {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = Proc;
-    wc.lpszClassName = "Host";
-    RegisterClassA(&wc);
-    HWND window = CreateWindowExA(0, "Host", "Host", WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
-                                  GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, nullptr, nullptr);
+    HWND window = NewScreenWindow(Proc, "Host", "Host");
     if (!window) return 1;
     ShowWindow(window, SW_SHOW);
     if (!Platform_Backend()->OpenDisplay(800, 600)) {

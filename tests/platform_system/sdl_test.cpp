@@ -10,6 +10,7 @@
 #include "core/platform/direct_draw.h"
 #include "core/platform/direct_sound.h"
 #include "core/platform/sdl_keys.h"
+#include "support/screen_window.h"
 #include "system_fixture.h"
 #include "x_server.h"
 
@@ -100,12 +101,7 @@ protected:
     }
 
     HWND OpenWindow() {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = RecordingProc;
-        wc.lpszClassName = "SdlRecorder";
-        RegisterClassA(&wc);
-        HWND window = CreateWindowExA(0, "SdlRecorder", "", WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
-                                      GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, nullptr, nullptr);
+        HWND window = NewScreenWindow(RecordingProc, "SdlRecorder", "");
         return window && backend->OpenDisplay(800, 600) ? window : nullptr;
     }
 
