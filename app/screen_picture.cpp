@@ -8,6 +8,7 @@
 
 #include "core/drawing.h"
 #include "core/globals.h"
+#include "core/platform/files.h"
 #include "core/platform/png_writer.h"
 
 namespace {
@@ -25,9 +26,7 @@ bool IsFolder(const std::string& path) {
 
 // XDG_PICTURES_DIR="$HOME/..." or an absolute path, as xdg-user-dirs writes it.
 std::string ConfiguredPicturesFolder(const std::string& home) {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string file = (config && *config == '/') ? std::string(config) : home + "/.config";
-    std::ifstream in(file + "/user-dirs.dirs");
+    std::ifstream in(Platform_ConfigFolder() + "/user-dirs.dirs");
     const std::string key = "XDG_PICTURES_DIR=\"";
     for (std::string line; std::getline(in, line);) {
         if (line.compare(0, key.size(), key) != 0 || line.back() != '"') continue;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/platform/files.h"
 #include "core/platform/window_size_file.h"
 #include "core/temp_folder.h"
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -273,4 +274,11 @@ BOOL CreateDirectoryA(LPCSTR path, LPVOID) {
     }
     SetLastError(ERROR_SUCCESS);
     return TRUE;
+}
+
+std::string Platform_ConfigFolder() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return config;
+    const char* home = std::getenv("HOME");
+    return home && home[0] == '/' ? std::string(home) + "/.config" : std::string();
 }

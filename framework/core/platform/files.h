@@ -34,3 +34,6 @@ void SetLastError(DWORD code);
 
 // The path with every backslash turned into '/', for the C library's file calls.
 std::string Platform_PosixPath(LPCSTR path);
+// The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
+// $HOME/.config; empty without either.
+std::string Platform_ConfigFolder();

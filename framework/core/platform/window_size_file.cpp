@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "diagnostics.h"
+#include "files.h"
 
 namespace {
 
@@ -28,13 +29,6 @@ bool MakeFolders(const std::string& folder) {
 }
 
 }  // namespace
-
-std::string Platform_ConfigFolder() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/') return config;
-    const char* home = std::getenv("HOME");
-    return home && home[0] == '/' ? std::string(home) + "/.config" : std::string();
-}
 
 bool WindowSize_Load(int* width, int* height) {
     const std::string path = SizeFile();

@@ -1,11 +1,7 @@
 // The size the program's window had when last used, kept for the next start in the user's
 // configuration folder as "WIDTH HEIGHT" (vexa/window-size).
 #pragma once
-#include <string>
 
-// The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
-// $HOME/.config; empty without either.
-std::string Platform_ConfigFolder();
 // The remembered size; false when there is none, or the file holds anything but two whole
 // numbers from 200 to 16384.
 bool WindowSize_Load(int* width, int* height);
