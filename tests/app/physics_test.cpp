@@ -424,9 +424,10 @@ void SlideDownTheSlope(Speed speed) {
     }
 }
 
-// Laid on the slope at rest, the body stays when friction holds it; pushed down the slope
-// it keeps its speed (friction only balances the pull down the slope) and stops on the
-// ground at the foot, where the ground's friction acts.
+// Laid on the slope at rest, the body stays when friction holds it. Pushed down the slope it
+// slows down: sliding, it gets the whole friction the reaction allows, 0.8 x 200 cos 0.628,
+// against 200 sin 0.628 of pull, so it loses 0.3 x (161.8408 x 0.8 - 117.5055) / 8 = 0.44883
+// at every step, stops and stays.
 TEST(Incline, FrictionHoldsTheBodyEveryStep) {
     ResetWorld(5);
     Place(400, 0);
@@ -441,18 +442,26 @@ TEST(Incline, FrictionHoldsTheBodyEveryStep) {
     EXPECT_EQ(body.x, 400);
     EXPECT_EQ(body.y, surfaceY);
 
-    ResetWorld(5);
-    RestOnSlope(560);
-    Vector2 v = PolarToScreen(inclineAngle, -20);  // down the slope
-    body.vx = v.x;
-    body.vy = v.y;
-    SlideDownTheSlope([](int) { return 20; });
-    for (int i = 0; i < 20; ++i) Tick();
-    EXPECT_EQ(body.y, kGroundY);
-    EXPECT_EQ(body.vx, 0);
-    EXPECT_EQ(body.vy, 0);
-    EXPECT_LT(body.x, inclineLeft);
-    EXPECT_GT(body.x, inclineLeft - 50);
+    const double loss = 0.3 * (0.8 * 200 * std::cos(inclineAngle) - 200 * std::sin(inclineAngle)) / 8;
+    for (double thrown : {20.0, 4.0}) {
+        ResetWorld(5);
+        RestOnSlope(560);
+        Vector2 v = PolarToScreen(inclineAngle, -thrown);  // down the slope
+        body.vx = v.x;
+        body.vy = v.y;
+        // The first step still moves with the forces of the body at rest; below 3 along the
+        // slope the body stops.
+        for (int step = 1; step < 60; ++step) {
+            Tick();
+            ASSERT_TRUE(body.forceOn[FORCE_SUPPORT]) << thrown << " step " << step;
+            ASSERT_TRUE(body.forceOn[FORCE_FRICTION]) << thrown << " step " << step;
+            const double speed = thrown - (step - 1) * loss;
+            EXPECT_NEAR(-RotateVector(-inclineAngle, body.vx, body.vy).x, speed >= 3 ? speed : 0, 1e-6)
+                << thrown << " step " << step;
+        }
+        EXPECT_EQ(body.y, InclineSurfaceY(body)) << thrown;
+        EXPECT_GT(body.x, inclineLeft) << thrown;
+    }
 }
 
 // Without friction the body gains 0.3 x 200 sin(0.628) / 8 = 4.40646 along the slope at

@@ -297,7 +297,7 @@ const std::vector<Probe> kProbes[kExperimentCount] = {
     {{290, 480, kBody}, {30, 540, kEnvironment}, {600, 410, kBubble}, {400, 300, kBackground},
      {700, 300, kBackground}},
     {{300, 460, kBody}, {312, 494, kWheel}, {362, 494, kWheel}, {30, 540, kEnvironment}, {440, 365, kBubble}},
-    {{570, 450, kInclineFill}, {580, 300, kInclineFill}, {30, 540, kEnvironment}, {240, 450, kBody},
+    {{570, 450, kInclineFill}, {580, 300, kInclineFill}, {30, 540, kEnvironment}, {270, 440, kBody},
      {430, 190, kBubble}, {700, 300, kBackground}},
     {{570, 450, kInclineFill}, {172, 494, kWheel}, {170, 460, kBody}, {430, 190, kBubble}},
     {{250, 450, kLiquid}, {200, 400, kVesselWall}, {600, 400, kVesselWall}, {250, 347, kLiquidSurface},
