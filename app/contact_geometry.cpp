@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "body.h"
+#include "contacts.h"
 #include "experiments.h"
 
 bool NearPlanet(const CBody& b, double radius) {
@@ -20,5 +21,11 @@ int InclineSurfaceY(const CBody& b) {
 }
 
 bool OnIncline(const CBody& b) {
-    return inclineLeft < b.x && b.x < inclineRight && (int)b.y >= InclineSurfaceY(b);
+    if (!(inclineLeft < b.x && b.x < inclineRight)) return false;
+    const int surface = InclineSurfaceY(b);
+    if ((int)b.y >= surface) return true;
+    // The surface is in whole pixels and a sliding body moves along the exact slope, so at
+    // about every other step it is up to a pixel above the surface.
+    const double across = RotateVector(-inclineAngle, b.vx, b.vy).y;
+    return (int)b.y >= surface - 1 && std::fabs(across) < kRestingSpeed;
 }

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double kPlanetBounce = 0.4;  // the bounce setting does not apply to the planet
+constexpr double kPlanetRestDepth = 0.5;
 constexpr double kPendulumDamping = 0.995;
 
 }  // namespace
@@ -57,29 +58,34 @@ void BounceOnGround(CBody& b) {
     if (b.y > groundY) {
         b.y = groundY;
         b.vy = -b.vy * b.bounce;
-        if (std::fabs(b.vy) < 5) b.vy = 0;
+        if (std::fabs(b.vy) < kRestingSpeed) b.vy = 0;
         if (b.angle != 0) b.angle = 0;
     }
     if ((int)b.y == groundY && std::fabs(b.vx) < 5) b.vx = 0;
 }
 
-// Out onto the circle of radius planet + half height along the same ray.
+// Out onto the circle of radius planet + half height along the same ray. A body that comes
+// in too slowly to bounce visibly stays on the planet, half a pixel inside that circle: the
+// planet's reaction ends at the box of that radius about the centre, so a body exactly on
+// the circle straight above the centre would get none and fall in again.
 void BounceOffPlanet(CBody& b) {
     if (!NearPlanet(b, 0.9 * b.halfHeight + planetRadius)) return;
     const double cx = screenCentreX, cy = screenCentreY;
-    const int reach = planetRadius + b.halfHeight;
     double dx = b.x - cx, dy = b.y - cy;
     double distance = std::sqrt(dx * dx + dy * dy);
+    // Exactly at the centre there is no ray to push along: straight up.
+    const double outward = distance > 0 ? (b.vx * dx + b.vy * dy) / distance : -b.vy;
+    const bool rests = outward <= 0 && VectorLength(b.vx, b.vy) * kPlanetBounce < kRestingSpeed;
+    const double reach = planetRadius + b.halfHeight - (rests ? kPlanetRestDepth : 0);
     if (distance > 0) {
         double k = reach / distance;
         b.x = cx + k * dx;
         b.y = cy + k * dy;
     } else {
-        // Exactly at the centre there is no ray to push along: straight up.
         b.y = cy - reach;
     }
-    b.vy = -b.vy * kPlanetBounce;
-    b.vx = -b.vx * kPlanetBounce;
+    b.vy = rests ? 0 : -b.vy * kPlanetBounce;
+    b.vx = rests ? 0 : -b.vx * kPlanetBounce;
 }
 
 // A body coming from the right stops at the incline block's back wall.

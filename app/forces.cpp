@@ -65,8 +65,9 @@ void GroundReaction(CBody& b) {
 }
 
 // Perpendicular to the slope, magnitude Fg.y cos(angle); replaces the ground's reaction.
-// With friction, down the slope while moving up it and up the slope otherwise, at most
-// what the reaction's friction can hold.
+// With friction, down the slope while moving up it and up the slope otherwise: at rest it
+// balances the pull down the slope as far as the reaction's friction can; a body sliding
+// faster than 2, as on the ground, gets the whole of that friction, so that it slows down.
 void InclineReaction(CBody& b) {
     if (!OnIncline(b)) return;
     const double t = inclineTan;
@@ -82,7 +83,8 @@ void InclineReaction(CBody& b) {
     if (b.vx <= 0) ftr = {-ftr.fx, -ftr.fy};
     double limit = VectorLength(fre.fx, fre.fy) * b.friction;
     double length = VectorLength(ftr.fx, ftr.fy);
-    if (length > limit) ftr = {ftr.fx * limit / length, ftr.fy * limit / length};
+    const bool sliding = VectorLength(b.vx, b.vy) > 2;
+    if (length > limit || (sliding && length > 0)) ftr = {ftr.fx * limit / length, ftr.fy * limit / length};
 }
 
 void SpringReaction(CBody& b) {

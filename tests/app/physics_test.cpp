@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "angles.h"
+#include "contact_geometry.h"
 #include "contacts.h"
 #include "world.h"
 
@@ -270,6 +272,33 @@ TEST(Planet, BodyExactlyAtTheCentreGoesStraightUp) {
     EXPECT_GE(std::hypot(body.x - 400, body.y - 300), 0.9 * 25 + 50);
 }
 
+// A ball let go near the planet falls onto it, bounces while its rebounds can be seen and
+// then lies still on it with the reaction holding it at every step, straight above or below
+// the centre (where the reaction's box ends on the surface) as well as on a slant.
+TEST(Planet, BallComesToRestOnTheSurface) {
+    const struct {
+        double x, y;
+    } drops[] = {{400, 200}, {400, 410}, {290, 300}, {470, 230}, {340, 380}};
+    for (const auto& d : drops) {
+        ResetWorld(2);
+        Place(d.x, d.y);
+        body.ComputeForces();
+        for (int i = 0; i < 100; ++i) Tick();
+        const double x = body.x, y = body.y;
+        for (int i = 0; i < 50; ++i) {
+            Tick();
+            ASSERT_TRUE(body.forceOn[FORCE_SUPPORT]) << d.x << "," << d.y << " step " << i;
+            EXPECT_EQ(body.sumX, 0) << d.x << "," << d.y;
+            EXPECT_EQ(body.sumY, 0) << d.x << "," << d.y;
+        }
+        EXPECT_EQ(body.x, x) << d.x << "," << d.y;
+        EXPECT_EQ(body.y, y) << d.x << "," << d.y;
+        EXPECT_EQ(body.vx, 0);
+        EXPECT_EQ(body.vy, 0);
+        EXPECT_NEAR(std::hypot(body.x - 400, body.y - 300), 75, 0.5) << d.x << "," << d.y;
+    }
+}
+
 TEST(Incline, GeometryAtStart) {
     ResetWorld(5);
     EXPECT_DOUBLE_EQ(inclineTan, std::tan(0.628));
@@ -352,6 +381,103 @@ TEST(Incline, KeepsOnlyTheVelocityAlongTheSlope) {
     body.Constrain();
     EXPECT_NEAR(body.vx, 6.5481, 1e-4);
     EXPECT_NEAR(body.vy, -4.7543, 1e-4);
+}
+
+// A body on the slope moves along it, and the surface, in whole pixels, is up to a pixel
+// lower under its next position: it still rests on it unless it moves across the slope at
+// 5 or more. A body more than a pixel above stays in the air.
+TEST(Incline, BodyJustAboveTheSlopeIsOnItOnlyWhenSlowAcrossIt) {
+    const double across = inclineAngle + kPi / 2;  // away from the slope
+    const struct {
+        double gap, away, along;
+        bool laid;
+    } cases[] = {
+        {0.5, 0, 0, true},   {0.99, 0, -20, true}, {0.5, 4.9, 0, true},   {0.5, -4.9, 10, true},
+        {0.5, 5, 0, false},  {0.5, -5, 0, false},  {0.5, -30, 0, false}, {1.01, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        ResetWorld(5);
+        RestOnSlope(400);
+        const double surfaceY = body.y;
+        Vector2 v = PolarToScreen(inclineAngle, c.along), w = PolarToScreen(across, c.away);
+        Place(400, surfaceY - c.gap, v.x + w.x, v.y + w.y);
+        body.Constrain();
+        body.ComputeForces();
+        EXPECT_EQ(body.y == InclineSurfaceY(body), c.laid) << c.gap << " " << c.away << " " << c.along;
+        EXPECT_EQ(body.forceOn[FORCE_SUPPORT], c.laid) << c.gap << " " << c.away << " " << c.along;
+    }
+}
+
+// Ticks until the body has left the slope, checking at each step on it that the support
+// acts and that the speed along the slope follows `speed(step)`.
+template <typename Speed>
+void SlideDownTheSlope(Speed speed) {
+    int step = 0;
+    while (body.x > inclineLeft) {
+        ASSERT_LT(step, 200) << "still on the slope";
+        Tick();
+        ++step;
+        if (body.x <= inclineLeft) break;
+        ASSERT_TRUE(body.forceOn[FORCE_SUPPORT]) << "step " << step;
+        EXPECT_EQ(body.y, InclineSurfaceY(body)) << "step " << step;
+        EXPECT_NEAR(-RotateVector(-inclineAngle, body.vx, body.vy).x, speed(step), 1e-6) << "step " << step;
+    }
+}
+
+// Laid on the slope at rest, the body stays when friction holds it. Pushed down the slope it
+// slows down: sliding, it gets the whole friction the reaction allows, 0.8 x 200 cos 0.628,
+// against 200 sin 0.628 of pull, so it loses 0.3 x (161.8408 x 0.8 - 117.5055) / 8 = 0.44883
+// at every step, stops and stays.
+TEST(Incline, FrictionHoldsTheBodyEveryStep) {
+    ResetWorld(5);
+    Place(400, 0);
+    const int surfaceY = InclineSurfaceY(body);
+    Place(400, surfaceY - 1);  // let go a pixel above the slope
+    body.ComputeForces();
+    for (int i = 0; i < 100; ++i) {
+        Tick();
+        ASSERT_TRUE(body.forceOn[FORCE_SUPPORT]) << i;
+        ASSERT_TRUE(body.forceOn[FORCE_FRICTION]) << i;
+    }
+    EXPECT_EQ(body.x, 400);
+    EXPECT_EQ(body.y, surfaceY);
+
+    const double loss = 0.3 * (0.8 * 200 * std::cos(inclineAngle) - 200 * std::sin(inclineAngle)) / 8;
+    for (double thrown : {20.0, 4.0}) {
+        ResetWorld(5);
+        RestOnSlope(560);
+        Vector2 v = PolarToScreen(inclineAngle, -thrown);  // down the slope
+        body.vx = v.x;
+        body.vy = v.y;
+        // The first step still moves with the forces of the body at rest; below 3 along the
+        // slope the body stops.
+        for (int step = 1; step < 60; ++step) {
+            Tick();
+            ASSERT_TRUE(body.forceOn[FORCE_SUPPORT]) << thrown << " step " << step;
+            ASSERT_TRUE(body.forceOn[FORCE_FRICTION]) << thrown << " step " << step;
+            const double speed = thrown - (step - 1) * loss;
+            EXPECT_NEAR(-RotateVector(-inclineAngle, body.vx, body.vy).x, speed >= 3 ? speed : 0, 1e-6)
+                << thrown << " step " << step;
+        }
+        EXPECT_EQ(body.y, InclineSurfaceY(body)) << thrown;
+        EXPECT_GT(body.x, inclineLeft) << thrown;
+    }
+}
+
+// Without friction the body gains 0.3 x 200 sin(0.628) / 8 = 4.40646 along the slope at
+// every step: the pull of gravity and the support together, and nothing else.
+TEST(Incline, WithoutFrictionTheBodySlidesWithTheSlopesPull) {
+    const struct {
+        int experiment;
+        double friction;
+    } cases[] = {{5, 0}, {6, 0.8}};
+    for (const auto& c : cases) {
+        ResetWorld(c.experiment);
+        const double gain = 0.3 * 200 * std::sin(inclineAngle) / 8;
+        body.friction = c.friction;
+        RestOnSlope(580);
+        SlideDownTheSlope([gain](int step) { return step * gain; });
+    }
 }
 
 TEST(Incline, BackWallStopsABodyComingFromTheRight) {
