@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/platform/gdi.h"
+#include "core/platform/saturate.h"
 #include "menus/menu_item.h"
 
 namespace {
@@ -71,37 +72,41 @@ POINT tf_DUI_Kod_Ikona(const char* code, const RECT& p, int padding, int w, int 
 }
 
 tf_TDUI_TEXT tf_DUI_Kod_Text(const char* code, const tf_TVOLBA& item, int padding) {
+    // Edges are worked out in 64 bits and stored saturated: rectangles, paddings and text
+    // heights may lie anywhere in the int range.
     const RECT& r0 = item.Rect;
     const RECT& f = item.FullRect;
-    tf_TDUI_TEXT t = {{r0.left + 1, r0.top + 1, r0.right - 1, r0.bottom - 1}, DT_LEFT | DT_TOP};
+    const int64_t pad = padding, th = item.TextHeight;
+    tf_TDUI_TEXT t = {{SaturatedInt(r0.left + int64_t(1)), SaturatedInt(r0.top + int64_t(1)),
+                       SaturatedInt(r0.right - int64_t(1)), SaturatedInt(r0.bottom - int64_t(1))},
+                      DT_LEFT | DT_TOP};
     switch (Pismeno(code, 0)) {
     case 'C': t.format = DT_CENTER; break;
-    case 'L': t.rect.left = r0.left + padding; break;
+    case 'L': t.rect.left = SaturatedInt(r0.left + pad); break;
     case 'P':
     case 'R':
-        t.rect.right = r0.right - padding;
+        t.rect.right = SaturatedInt(r0.right - pad);
         t.format = DT_RIGHT;
         break;
     default: break;
     }
     const UINT dole = DT_BOTTOM | DT_SINGLELINE, stred = DT_VCENTER | DT_SINGLELINE;
-    const int th = item.TextHeight;
     switch (Pismeno(code, 1)) {
     case 'B':
     case 'D':
         if (item.Cut == tf_VOLBA_ORE_DOLE) {
-            t.rect.top = f.bottom - padding - th + 1;
+            t.rect.top = SaturatedInt(f.bottom - pad - th + 1);
         } else {
-            t.rect.bottom = r0.bottom - padding;
+            t.rect.bottom = SaturatedInt(r0.bottom - pad);
             t.format |= dole;
         }
         break;
     case 'C':
         if (item.Cut == tf_VOLBA_ORE_HORE) {
-            t.rect.bottom = (th + f.top + f.bottom - 1) / 2;
+            t.rect.bottom = SaturatedInt((th + f.top + f.bottom - 1) / 2);
             t.format |= dole;
         } else if (item.Cut == tf_VOLBA_ORE_DOLE) {
-            t.rect.top = (f.top + f.bottom - th + 1) / 2;
+            t.rect.top = SaturatedInt((f.top + int64_t(f.bottom) - th + 1) / 2);
         } else {
             t.format |= stred;
         }
@@ -109,10 +114,10 @@ tf_TDUI_TEXT tf_DUI_Kod_Text(const char* code, const tf_TVOLBA& item, int paddin
     case 'H':
     case 'T':
         if (item.Cut == tf_VOLBA_ORE_HORE) {
-            t.rect.bottom = f.top + padding + th - 1;
+            t.rect.bottom = SaturatedInt(f.top + pad + th - 1);
             t.format |= dole;
         } else {
-            t.rect.top = r0.top + padding;
+            t.rect.top = SaturatedInt(r0.top + pad);
         }
         break;
     default: break;

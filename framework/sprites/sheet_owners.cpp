@@ -1,5 +1,9 @@
 #include "sprites/sheet_owners.h"
 
+void tf_SheetJoin(tf_CDas_Surface* sheet) {
+    if (sheet) sheet->coOwners++;
+}
+
 bool tf_SheetLetGo(tf_CDas_Surface* sheet) {
     if (!sheet) return false;
     if (sheet->coOwners > 0) {
@@ -15,12 +19,12 @@ void tf_SheetTakeOver(tf_CDas_Surface** sheet, bool* owns, tf_CDas_Surface* from
     if (*sheet == from) {
         // The holder's own sheet: it joins the owners unless it is one already.
         if (joins && !*owns) {
-            from->coOwners++;
+            tf_SheetJoin(from);
             *owns = true;
         }
         return;
     }
-    if (joins) from->coOwners++;
+    if (joins) tf_SheetJoin(from);
     if (*owns) tf_SheetLetGo(*sheet);
     *sheet = from;
     *owns = joins;

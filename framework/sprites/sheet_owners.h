@@ -5,6 +5,9 @@
 #pragma once
 #include "sprites/surface.h"
 
+// Joins the owners of an owned sheet: one more holder must let go of it before it is deleted.
+void tf_SheetJoin(tf_CDas_Surface* sheet);
+
 // Lets go of an owned sheet; true when it was the last owner and the sheet is deleted.
 bool tf_SheetLetGo(tf_CDas_Surface* sheet);
 

@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "core/log.h"
 #include "sprites/icon.h"
+#include "sprites/sheet_owners.h"
 #include "sprites/surface.h"
 #include "widgets/button.h"
 
@@ -45,7 +46,8 @@ int tf_DSGN_INIT() {
 
 int tf_DSGN_DONE() {
     if (!tf_DSGN.initialised) return 0;
-    delete tf_DSGN.sheet;
+    // Edit dialogs built from the set hold shares of the sheet: the last holder deletes it.
+    tf_SheetLetGo(tf_DSGN.sheet);
     tf_DSGN.sheet = nullptr;
     delete tf_DSGN.dialog_icon;
     tf_DSGN.dialog_icon = nullptr;

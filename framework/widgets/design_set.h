@@ -1,7 +1,8 @@
 // The library's own design set: the sheet "davez_dll.bmp" and the pieces cut from it that
 // the ready-made dialogs use (a close-button template and three icons). Module state,
-// built by tf_DSGN_INIT and released by tf_DSGN_DONE; dialogs built from it refer to its
-// sheet, so it outlives them.
+// built by tf_DSGN_INIT and released by tf_DSGN_DONE. The set owns its sheet and each edit
+// dialog built from it holds a share, so a dialog still draws after tf_DSGN_DONE and the
+// sheet goes with the last of them.
 #pragma once
 
 class tf_CDas_Surface;

@@ -1,5 +1,6 @@
 #include "widgets/edit_dialog.h"
 #include "sprites/icon.h"
+#include "sprites/sheet_owners.h"
 #include "widgets/button.h"
 #include "widgets/design_set.h"
 #include "widgets/edit_box.h"
@@ -16,6 +17,8 @@ static tf_CTlac* PlainButton(tf_CDDialog* dialog, int rx, int ry, int id) {
 }
 
 tf_UTL_CDLG_EDIT::tf_UTL_CDLG_EDIT(const char* title, const char* prompt) {
+    design_sheet = tf_DSGN.sheet;
+    tf_SheetJoin(design_sheet);
     // Children are drawn in the order they are added: the buttons before the icons and
     // captions that lie on them.
     close_button = new tf_CTlac(this, 276, 0, tf_CDLG_EDIT_ZRUS);
@@ -53,6 +56,7 @@ tf_UTL_CDLG_EDIT::~tf_UTL_CDLG_EDIT() {
     delete cancel_icon_field;
     delete ok_label;
     delete cancel_label;
+    tf_SheetLetGo(design_sheet);
 }
 
 char* tf_UTL_CDLG_EDIT::Get_Text() { return edit_box->Get_Text(); }

@@ -5,6 +5,7 @@
 #pragma once
 #include "widgets/dialog.h"
 
+class tf_CDas_Surface;
 class tf_CPolIcon;
 class tf_CLabel;
 class tf_CDEDB;
@@ -27,6 +28,9 @@ public:
     tf_CLabel* prompt_label = nullptr;
     tf_CLabel* ok_label = nullptr;
     tf_CLabel* cancel_label = nullptr;
+    // The design set's sheet, which the close button and the icon fields draw from: the
+    // dialog holds a share of it, so that it outlives tf_DSGN_DONE.
+    tf_CDas_Surface* design_sheet = nullptr;
 
     tf_UTL_CDLG_EDIT(const char* title, const char* prompt);
     ~tf_UTL_CDLG_EDIT() override;

@@ -1,12 +1,16 @@
 // Bad input: empty menus, indices past the end, a very long text, an icon whose sheet did
-// not load, a class outside 0 to 3, odd constants, and record menus scrolled past their
-// ends. Each must do something defined; the sanitizer build checks that nothing is read
-// or written outside a buffer.
+// not load, a class outside 0 to 3, odd constants, sizes out at the ends of the int range,
+// and record menus scrolled past their ends. Each must do something defined; the sanitizer
+// build checks that nothing is read or written outside a buffer and that no arithmetic
+// overflows.
+#include <climits>
+#include <memory>
 #include <string>
 
 #include "menus/record_menu.h"
 #include "menu_fixture.h"
 #include "sprites/icon.h"
+#include "sprites/surface.h"
 
 TEST_F(MenuTest, AnEmptyMenuDrawsAndReportsNothing) {
     for (int menuClass = 0; menuClass <= 3; menuClass++) {
@@ -113,6 +117,142 @@ TEST_F(MenuTest, ItemsOffTheScreenAreClipped) {
     menu.ShowOutlines = 1;
     menu.ZOBRAZ(back);
     EXPECT_EQ(Px(400, 300), Raw(RGB(60, 60, 255)));
+}
+
+TEST_F(MenuTest, AnItemTwoBillionPixelsWideDrawsItsTextAsANarrowOneDoes) {
+    const RECT narrow = {10, 20, 340, 62}, wide = {10, 20, 2000000010, 62};
+    LPDIRECTDRAWSURFACE ref = NewSurface(dd, 800, 600);
+    for (const char* code : {"LC", "LT", "LB", "CC"}) {
+        Fill(back, kBackground);
+        Fill(ref, kBackground);
+        for (const RECT& r : {narrow, wide}) {
+            tf_CDUI menu;
+            menu.Nastav_Triedu(tf_DUI_VOLNE);
+            menu.BackgroundMode = tf_DUI_PODKLAD_ZIADNY;
+            menu.PRIDAJ(&r, 1, "Teleso", nullptr, false);
+            menu.SetTextMode(code);
+            menu.TextPadding = 5;
+            menu.ZOBRAZ(r.right == narrow.right ? ref : back);
+        }
+        if (code[0] == 'C') {
+            EXPECT_EQ(Changed(kScreen), 0);  // centred a billion pixels to the right
+        } else {
+            EXPECT_GT(Changed(narrow), 20) << code;
+            EXPECT_TRUE(SamePixels(back, ref)) << code;
+        }
+    }
+    ref->Release();
+}
+
+// Item texts whose rectangles, paddings and heights reach the ends of the int range, placed
+// by every code in whole and cut rows.
+TEST_F(MenuTest, ItemTextsAtTheEndsOfTheIntRangeArePlacedWithoutOverflow) {
+    const RECT rects[] = {{INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+                          {INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX},
+                          {INT_MIN, INT_MIN, INT_MIN + 1, INT_MIN + 1},
+                          {100, 100, -2000000000, -2000000000},
+                          {0, 0, 2000000000, 2000000000}};
+    tf_CDUI menu;
+    menu.Nastav_Triedu(tf_DUI_VOLNE);
+    menu.BackgroundMode = tf_DUI_PODKLAD_ZIADNY;
+    menu.PRIDAJ(&rects[0], 1, "Teleso", nullptr, false);
+    tf_TVOLBA* item = Item(menu, 0);
+    for (const RECT& r : rects)
+        for (int far : {1, INT_MAX, INT_MIN})
+            for (int height : {16, INT_MAX, INT_MIN})
+                for (int cut = 0; cut <= 2; cut++)
+                    for (int code = 1; code <= 9; code++) {
+                        item->Rect = item->FullRect = r;
+                        item->TextHeight = height;
+                        item->Cut = cut;
+                        menu.SetTextMode(code);
+                        menu.TextPadding = far;
+                        menu.ZOBRAZ(back);
+                    }
+
+    // Each edge is worked out in full and stops at the end of the range.
+    struct Case {
+        const char* code;
+        int cut;
+        RECT rect, full;
+        int padding, height;
+        RECT text;
+    } cases[] = {
+        {"LT", 0, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {}, 4, 16, {INT_MIN + 4, INT_MIN + 4, INT_MAX - 1, INT_MAX - 1}},
+        {"LT", 0, {10, 20, 340, 62}, {}, INT_MAX, 16, {INT_MAX, INT_MAX, 339, 61}},
+        {"RB", 0, {10, 20, 340, 62}, {}, INT_MIN, 16, {11, 21, INT_MAX, INT_MAX}},
+        {"RB", 0, {INT_MIN, INT_MIN, INT_MIN + 1, INT_MIN + 1}, {}, 2, 16, {INT_MIN + 1, INT_MIN + 1, INT_MIN, INT_MIN}},
+        {"LC", 1, {3, 3, 123, 16}, {3, INT_MAX - 10, 123, INT_MAX}, 2, INT_MAX, {5, 4, 122, INT_MAX}},
+        {"LC", 2, {3, 157, 123, 161}, {3, INT_MIN, 123, INT_MIN + 10}, 2, INT_MAX, {5, INT_MIN, 122, 160}},
+        {"LB", 2, {3, 157, 123, 161}, {3, 157, 123, INT_MIN}, INT_MAX, INT_MAX, {INT_MAX, INT_MIN, 122, 160}},
+        {"LT", 1, {3, 3, 123, 16}, {3, INT_MAX, 123, INT_MAX}, INT_MAX, INT_MAX, {INT_MAX, 4, 122, INT_MAX}},
+    };
+    tf_TVOLBA probe;
+    for (const Case& c : cases) {
+        probe.Cut = c.cut;
+        probe.Rect = c.rect;
+        probe.FullRect = c.full;
+        probe.TextHeight = c.height;
+        const RECT t = tf_DUI_Kod_Text(c.code, probe, c.padding).rect;
+        EXPECT_RECT(t, c.text.left, c.text.top, c.text.right, c.text.bottom) << c.code << c.cut << " " << c.padding;
+    }
+}
+
+// The layout of the three computed classes with constants, padding, character width and
+// origin at the ends of the int range: every edge is the exact one, stopped at the end of
+// the range, and centring such a menu stays inside it too.
+TEST_F(MenuTest, LayoutOfExtremeConstantsStopsAtTheEndsOfTheIntRange) {
+    auto draw_and_centre = [&](tf_CDUI& menu) {
+        menu.ZOBRAZ(back);
+        menu.CHOD_NA_CENTER(400, 300);
+        menu.RESET_GEOMETRIE();
+    };
+    for (int menuClass : {tf_DUI_OBLUK, tf_DUI_LISTA, tf_DUI_ZOZNAM})
+        for (int big : {INT_MAX, INT_MIN, 2000000000, -2000000000})
+            for (POINT origin : {POINT{0, 0}, POINT{INT_MAX, INT_MAX}, POINT{INT_MIN, INT_MIN}}) {
+                tf_CDUI menu(menuClass);
+                menu.BackgroundMode = tf_DUI_PODKLAD_ZIADNY;
+                for (int i = 1; i <= 5; i++) menu.PRIDAJ(i, "položka");
+                menu.Nastav_Konstanty(big, big, big, big);
+                menu.CharWidth = menu.TextPadding = big;
+                menu.CHOD_NA(origin.x, origin.y);
+                draw_and_centre(menu);
+            }
+
+    // A list item two billion pixels wide, and one wider than the range.
+    tf_CDUI list(tf_DUI_ZOZNAM);
+    for (int i = 1; i <= 3; i++) list.PRIDAJ(i, "položka");
+    list.Nastav_Konstanty(20, 23, 2000000000, 3);
+    list.CHOD_NA(-5, 0);
+    list.RESET_GEOMETRIE();
+    EXPECT_RECT(Item(list, 2)->Rect, -2, 49, 2000000001 - 3, 69);
+    EXPECT_RECT(list.FrameRect, -5, 0, 2000000001, 72);
+    list.Nastav_Konstanty(20, INT_MAX, INT_MAX, 3);
+    list.CHOD_NA(10, 0);
+    list.RESET_GEOMETRIE();
+    EXPECT_RECT(Item(list, 0)->Rect, 13, 3, INT_MAX, 23);
+    EXPECT_RECT(Item(list, 1)->Rect, 13, INT_MAX, INT_MAX, INT_MAX);
+    EXPECT_RECT(list.FrameRect, 10, 0, INT_MAX, INT_MAX);
+    list.CHOD_NA_CENTER(400, 300);  // half of a frame as wide as the range
+    EXPECT_EQ(list.x, 400 - (INT_MAX - 10) / 2);
+
+    // A menu bar item of a character width near the end of the range.
+    tf_CDUI bar(tf_DUI_LISTA);
+    bar.PRIDAJ(1, "Čas");
+    bar.PRIDAJ(2, "Sila");
+    bar.CharWidth = 800000000;
+    bar.RESET_GEOMETRIE();
+    EXPECT_RECT(Item(bar, 0)->Rect, 4, 6, INT_MAX, 26);  // 4 + 3 * 800000000 + 2
+    EXPECT_RECT(Item(bar, 1)->Rect, INT_MAX, 6, INT_MAX, 26);
+
+    // An arch of tiles climbing by a step past the range.
+    tf_CDUI arch(tf_DUI_OBLUK);
+    for (int i = 1; i <= 4; i++) arch.PRIDAJ(i, "položka");
+    arch.Nastav_Konstanty(80, 0, 100, INT_MAX);
+    arch.CHOD_NA(0, 0);
+    arch.RESET_GEOMETRIE();
+    EXPECT_RECT(Item(arch, 0)->Rect, INT_MAX, INT_MAX, INT_MAX, INT_MAX);
+    EXPECT_RECT(arch.FrameRect, 1, 1, tf_SCREEN_W + 1, tf_SCREEN_H + 1);
 }
 
 TEST_F(MenuTest, RecordMenuWithOddConstants) {

@@ -1,4 +1,7 @@
 // DrawTextA: measuring, line breaks, word breaks, alignment, clipping and '&' prefixes.
+#include <climits>
+#include <cstdint>
+
 #include "text_canvas.h"
 
 namespace {
@@ -132,6 +135,75 @@ TEST_F(Layout, AmpersandPrefixesUnlessNoPrefix) {
     const RECT marked = InkOf("&Koniec", {0, 0, 240, 80}, 0);
     EXPECT_EQ(marked.left, plain.left);
     EXPECT_GT(marked.bottom, plain.bottom);
+}
+
+// Rectangles and positions out at the ends of the int range lay out as far as they reach,
+// exactly, and what falls outside the target draws nothing. Nothing in the layout overflows
+// on the way (the sanitizer build stops at the first signed overflow).
+TEST_F(Layout, ExtremeRectanglesLayOutExactly) {
+    const char* text = "Na teleso";
+    const int w = Extent(dc, text).cx;
+    const RECT reference = InkOf(text, {0, 0, 240, 80}, DT_NOPREFIX);
+    const int64_t kMin = INT_MIN, kMax = INT_MAX;
+    // The cell of a centred line, worked out as DrawText does, in 64 bits.
+    auto centred = [&](int64_t from, int64_t to, int size) { return from + (to - from - size) / 2; };
+    struct Case {
+        RECT rect;
+        UINT format;
+        int64_t left, top;  // where the text's cell lands; kMax when no ink may show
+    } cases[] = {
+        {{0, 0, 2000000000, 80}, DT_WORDBREAK, 0, 0},  // one line, not a line a word
+        {{-2000000000, 0, 2000000000, 80}, DT_CENTER, centred(-2000000000, 2000000000, w), 0},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, centred(kMin, kMax, w),
+         centred(kMin, kMax, 16)},
+        {{INT_MIN, 0, INT_MAX, 80}, DT_WORDBREAK | DT_CENTER, centred(kMin, kMax, w), 0},
+        {{0, 0, 2000000000, 80}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, kMax, 0},
+        {{-1000000000, 0, 1500000000, 80}, DT_CENTER, kMax, 0},  // centred far to the right
+        {{INT_MIN, 0, INT_MAX, 80}, DT_WORDBREAK | DT_RIGHT, kMax, 0},
+        {{0, 0, 240, INT_MIN + 3}, DT_BOTTOM | DT_SINGLELINE | DT_NOCLIP, kMax, 0},
+        {{100, 40, INT_MIN, INT_MIN}, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP, kMax, 0},
+        {{INT_MAX - 2, INT_MAX - 2, INT_MAX, INT_MAX}, DT_NOCLIP, kMax, 0},
+        {{INT_MIN, INT_MIN, INT_MIN + 1, INT_MIN + 1}, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE | DT_NOCLIP, kMax, 0},
+    };
+    for (const Case& c : cases) {
+        const RECT ink = InkOf(text, c.rect, c.format | DT_NOPREFIX);
+        if (c.left == kMax) {
+            EXPECT_EQ(ink.right, 0) << c.rect.left << " " << c.rect.right << " " << c.format;
+            continue;
+        }
+        EXPECT_EQ(ink.left, std::max<int64_t>(0, c.left + reference.left)) << c.rect.left << " " << c.format;
+        EXPECT_EQ(ink.right, c.left + reference.right) << c.rect.left << " " << c.format;
+        EXPECT_EQ(ink.bottom, c.top + reference.bottom) << c.rect.left << " " << c.format;
+    }
+
+    // Measured: the extents stop at the end of the range, the height is the lines'.
+    struct Measure {
+        RECT rect;
+        UINT format;
+        RECT out;
+        int height;
+    } measures[] = {
+        {{0, 0, 2000000000, 0}, DT_WORDBREAK, {0, 0, w, 16}, 16},
+        {{INT_MAX - 5, INT_MAX - 5, 0, 0}, 0, {INT_MAX - 5, INT_MAX - 5, INT_MAX, INT_MAX}, 16},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, DT_WORDBREAK, {INT_MIN, INT_MIN, INT_MIN + w, INT_MIN + 16}, 16},
+        {{-5, 0, INT_MIN, 0}, DT_WORDBREAK, {-5, 0, -5 + Extent(dc, "teleso").cx, 32}, 32},  // a word a line
+    };
+    for (Measure& m : measures) {
+        EXPECT_EQ(DrawTextA(dc, text, -1, &m.rect, DT_CALCRECT | m.format), m.height) << m.out.left;
+        EXPECT_EQ(m.rect.left, m.out.left);
+        EXPECT_EQ(m.rect.top, m.out.top);
+        EXPECT_EQ(m.rect.right, m.out.right) << m.out.left;
+        EXPECT_EQ(m.rect.bottom, m.out.bottom) << m.out.left;
+    }
+
+    // Lines started at the ends of the range, opaque or not: nothing shows.
+    for (int mode : {TRANSPARENT, OPAQUE}) {
+        SetBkMode(dc, mode);
+        canvas.Fill(RGB(255, 255, 255));
+        for (POINT at : {POINT{INT_MAX - 3, 10}, POINT{10, INT_MAX - 3}, POINT{INT_MIN, INT_MIN}, POINT{INT_MAX, INT_MIN}})
+            EXPECT_TRUE(TextOutA(dc, at.x, at.y, text, -1));
+        EXPECT_EQ(canvas.InkBox(white).right, 0) << mode;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // dialog's parts and pictures, its three buttons, typing (also past what the box holds)
 // and a design sheet that cannot be loaded.
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,40 @@ TEST_F(EditDialog, HandsBackWhatWasTypedWithinTheBox) {
     EXPECT_LT(strlen(d.Get_Text()), (size_t)tf_EDB_TEXT_SIZE);
     for (int i = 0; i < 250; i++) d.INFORMUJ_SA_KLAV(VK_BACK);
     EXPECT_STREQ(d.Get_Text(), "");
+}
+
+// A dialog keeps drawing the set's pictures after tf_DSGN_DONE, alone or beside a dialog of
+// a set built again, and the old sheet goes with the last dialog that drew from it.
+TEST_F(EditDialog, OutlivesTheDesignSetItWasBuiltFrom) {
+    ASSERT_EQ(tf_DSGN_INIT(), 1);
+    auto old = std::make_unique<tf_UTL_CDLG_EDIT>("Meno", "Zadaj meno:");
+    LPDIRECTDRAWSURFACE before = NewSurface(dd, 800, 600), after = NewSurface(dd, 800, 600);
+    Fill(before, kBackground);
+    Fill(after, kBackground);
+    old->ZOBRAZ(before);
+
+    EXPECT_EQ(tf_DSGN_DONE(), 1);
+    EXPECT_EQ(tf_DSGN.sheet, nullptr);
+    old->ZOBRAZ(after);
+    EXPECT_TRUE(SamePixels(before, after));
+    old->INFORMUJ_SA(250 + 283, 200 + 6, 0);  // the cross's pressed picture, from the same sheet
+    old->INFORMUJ_SA(250 + 283, 200 + 6, 1);
+    old->ZOBRAZ(back);
+    EXPECT_EQ(Px(250 + 276 + 7, 200 + 6), PixelAt(old->close_button->surface->surface, 38 + 7, 18 + 6));
+
+    ASSERT_EQ(tf_DSGN_INIT(), 1);
+    {
+        tf_UTL_CDLG_EDIT fresh("Meno", "Zadaj meno:");
+        EXPECT_EQ(fresh.dialog_icon_field->sheet, tf_DSGN.sheet);
+        EXPECT_NE(old->dialog_icon_field->sheet, tf_DSGN.sheet);
+        old.reset();  // the old sheet goes now; the new set and its dialog are untouched
+        Fill(after, kBackground);
+        fresh.ZOBRAZ(after);
+        EXPECT_TRUE(SamePixels(before, after));
+    }
+    EXPECT_EQ(tf_DSGN_DONE(), 1);  // the last holder of the new sheet
+    before->Release();
+    after->Release();
 }
 
 TEST_F(EditDialog, WorksWithPlaceholdersWhenTheSheetCannotBeLoaded) {

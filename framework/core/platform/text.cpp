@@ -4,6 +4,7 @@
 #include <cstring>
 #include "font_face.h"
 #include "gdi_objects.h"
+#include "saturate.h"
 #include "utf8.h"
 
 namespace {
@@ -33,7 +34,14 @@ bool IsControl(uint32_t c) { return c < 0x20 || c == 0x7F; }
 // Control characters take no room and draw nothing.
 int32_t Advance(FontFace* face, uint32_t c) { return IsControl(c) ? 0 : face->Glyph(c).advance; }
 
-int Pixels(int32_t advance64) { return (advance64 + 32) >> 6; }
+// Widths in 1/64 pixel are summed in 64 bits: no text is long enough to overflow them.
+int64_t Pixels(int64_t advance64) { return (advance64 + 32) >> 6; }
+
+// Where a line or glyph is drawn. Positions are worked out in 64 bits from rectangles that
+// may span the whole int range; past this far out every target is missed alike, and the
+// glyph offsets added to a clamped position cannot overflow.
+constexpr int64_t kFarOut = int64_t(1) << 28;
+int Placed(int64_t position) { return static_cast<int>(std::clamp(position, -kFarOut, kFarOut)); }
 
 size_t TextLength(const char* text, int count) {
     return count < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(count));
@@ -41,8 +49,8 @@ size_t TextLength(const char* text, int count) {
 
 FontFace* FaceOf(HDC dc) { return Font_Face(dc->font ? dc->font : Gdi_SystemFont()); }
 
-int32_t RunWidth(FontFace* face, const char* text, size_t length, bool prefixes) {
-    int32_t width = 0;
+int64_t RunWidth(FontFace* face, const char* text, size_t length, bool prefixes) {
+    int64_t width = 0;
     TextChar c;
     for (size_t pos = 0; NextChar(text, length, &pos, prefixes, &c);) width += Advance(face, c.code);
     return width;
@@ -82,21 +90,23 @@ void DrawGlyph(const GdiTarget& t, const Clip& clip, const FontGlyph& g, int x, 
     }
 }
 
-// Draws one line whose cell starts at (x, top); in opaque mode its cell is filled first.
+// Draws one line whose cell starts at (x, top), both Placed; in opaque mode its cell is
+// filled first.
 void DrawRun(HDC dc, const GdiTarget& t, const Clip& clip, FontFace* face, int x, int top, const char* text,
              size_t length, bool prefixes) {
     if (dc->bkMode == OPAQUE)
-        FillBox(t, clip, x, top, x + Pixels(RunWidth(face, text, length, prefixes)),
+        FillBox(t, clip, x, top, Placed(x + Pixels(RunWidth(face, text, length, prefixes))),
                 top + face->ascent + face->descent, dc->bkColour);
     const int baseline = top + face->ascent;
-    int32_t pen = 0;
+    int64_t pen = 0;
     TextChar c;
     for (size_t pos = 0; NextChar(text, length, &pos, prefixes, &c);) {
         if (IsControl(c.code)) continue;
         const FontGlyph& g = face->Glyph(c.code);
-        const int gx = x + Pixels(pen);
+        const int gx = Placed(x + Pixels(pen));
         DrawGlyph(t, clip, g, gx, baseline, dc->textColour);
-        if (c.underlined) FillBox(t, clip, gx, baseline + 1, x + Pixels(pen + g.advance), baseline + 2, dc->textColour);
+        if (c.underlined)
+            FillBox(t, clip, gx, baseline + 1, Placed(x + Pixels(pen + g.advance)), baseline + 2, dc->textColour);
         pen += g.advance;
     }
 }
@@ -104,18 +114,18 @@ void DrawRun(HDC dc, const GdiTarget& t, const Clip& clip, FontFace* face, int x
 // One line of a formatted text: bytes [start, end) and its width; the next line starts at next.
 struct Line {
     size_t start = 0, end = 0, next = 0;
-    int32_t width = 0;
+    int64_t width = 0;
 };
 
 // Cuts the line that starts at `start`: at a line feed unless single-line, and with word
 // breaks before the word that would cross maxWidth. A word wider than maxWidth stays whole.
 Line NextLine(FontFace* face, const char* text, size_t length, size_t start, bool singleLine, bool wordBreak,
-              bool prefixes, int32_t maxWidth) {
+              bool prefixes, int64_t maxWidth) {
     Line line;
     line.start = start;
     bool haveBreak = false, inSpaces = false;
     size_t breakEnd = 0, breakNext = 0;
-    int32_t breakWidth = 0, width = 0;
+    int64_t breakWidth = 0, width = 0;
     TextChar c;
     size_t pos = start;
     for (size_t at = pos; NextChar(text, length, &pos, prefixes, &c); at = pos) {
@@ -187,7 +197,7 @@ BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int count) {
     if (!face) return FALSE;
     const GdiTarget t = dc->Target();
     if (!t.bits) return FALSE;
-    DrawRun(dc, t, TargetClip(t, nullptr), face, x, y, text, TextLength(text, count), false);
+    DrawRun(dc, t, TargetClip(t, nullptr), face, Placed(x), Placed(y), text, TextLength(text, count), false);
     return TRUE;
 }
 
@@ -201,47 +211,50 @@ int DrawTextA(HDC dc, LPCSTR text, int count, RECT* rect, UINT format) {
     const bool wordBreak = (format & DT_WORDBREAK) && !singleLine;
     const bool prefixes = !(format & DT_NOPREFIX);
     const int lineHeight = face->ascent + face->descent;
-    const int32_t maxWidth = (rect->right - rect->left) * 64;
+    // The rectangle in 64 bits: its width and centre can exceed an int.
+    const int64_t left = rect->left, top = rect->top, right = rect->right, bottom = rect->bottom;
+    const int64_t maxWidth = (right - left) * 64;
 
     GdiTarget t;
     if (!measureOnly) t = dc->Target();
     const bool draw = t.bits != nullptr;
     const Clip clip = draw ? TargetClip(t, (format & DT_NOCLIP) ? nullptr : rect) : Clip{0, 0, 0, 0};
 
-    int top = rect->top;
+    int64_t firstTop = top;
     if (singleLine && (format & DT_BOTTOM))
-        top = rect->bottom - lineHeight;
+        firstTop = bottom - lineHeight;
     else if (singleLine && (format & DT_VCENTER))
-        top = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
+        firstTop = top + (bottom - top - lineHeight) / 2;
 
-    int height = 0, widest = 0;
+    int64_t height = 0, widest = 0;
     for (size_t pos = 0; pos < length;) {
         const Line line = NextLine(face, text, length, pos, singleLine, wordBreak, prefixes, maxWidth);
-        const int width = Pixels(line.width);
+        const int64_t width = Pixels(line.width);
         widest = std::max(widest, width);
         if (draw && !clip.Empty()) {
-            int x = rect->left;
+            int64_t x = left;
             if (format & DT_RIGHT)
-                x = rect->right - width;
+                x = right - width;
             else if (format & DT_CENTER)
-                x = rect->left + (rect->right - rect->left - width) / 2;
-            DrawRun(dc, t, clip, face, x, top + height, text + line.start, line.end - line.start, prefixes);
+                x = left + (right - left - width) / 2;
+            DrawRun(dc, t, clip, face, Placed(x), Placed(firstTop + height), text + line.start,
+                    line.end - line.start, prefixes);
         }
         height += lineHeight;
         pos = line.next;
     }
     if (measureOnly) {
-        rect->right = rect->left + widest;
-        rect->bottom = rect->top + height;
+        rect->right = SaturatedInt(left + widest);
+        rect->bottom = SaturatedInt(top + height);
     }
-    return height;
+    return SaturatedInt(height);
 }
 
 BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int count, SIZE* size) {
     if (!dc || !text || !size) return FALSE;
     FontFace* face = FaceOf(dc);
     if (!face) return FALSE;
-    size->cx = Pixels(RunWidth(face, text, TextLength(text, count), false));
+    size->cx = SaturatedInt(Pixels(RunWidth(face, text, TextLength(text, count), false)));
     size->cy = face->ascent + face->descent;
     return TRUE;
 }
