@@ -149,6 +149,22 @@ bool CopyBytes(int in, int out) {
     }
 }
 
+// Opens a POSIX path with flags and keeps it only when it is a regular file, whose status
+// goes to info; else -1 with errno set. Opening does not wait: a FIFO would otherwise wait
+// for its other end, which may never come. The file then waits again as files do.
+int OpenRegular(const std::string& path, int flags, mode_t mode, struct stat* info) {
+    const int fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode);
+    if (fd < 0)
+        return -1;
+    if (fstat(fd, info) != 0 || !S_ISREG(info->st_mode)) {
+        close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 }  // namespace
 
 bool Platform_IsVerbatim(LPCSTR path) {
@@ -168,18 +184,8 @@ int Platform_OpenRegularFile(LPCSTR path) {
         errno = ENOENT;
         return -1;
     }
-    // Without O_NONBLOCK, opening a FIFO would wait for a writer that may never come.
-    const int fd = open(Platform_PosixPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return -1;
     struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        errno = EACCES;
-        return -1;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
+    return OpenRegular(Platform_PosixPath(path), O_RDONLY, 0, &info);
 }
 
 DWORD GetLastError() { return lastError; }
@@ -245,16 +251,11 @@ BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return FALSE;
     }
-    const std::string to = Platform_PosixPath(target);
-    const int in = Platform_OpenRegularFile(existing);
+    const std::string from = Platform_PosixPath(existing), to = Platform_PosixPath(target);
+    struct stat source, existingTarget, written;
+    const int in = OpenRegular(from, O_RDONLY, 0, &source);
     if (in < 0) {
         SetLastError(ErrorFromErrno(errno, ERROR_FILE_NOT_FOUND));
-        return FALSE;
-    }
-    struct stat source, existingTarget;
-    if (fstat(in, &source) != 0) {
-        close(in);
-        SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
     // Copying a file onto itself would truncate it before reading it.
@@ -264,21 +265,14 @@ BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists) {
         SetLastError(failIfExists ? ERROR_FILE_EXISTS : ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    // O_NONBLOCK: a FIFO of the target's name must not make the copy wait for a reader.
-    const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY |
-                         (failIfExists ? O_EXCL : O_TRUNC), source.st_mode & 0777);
+    // A FIFO or a device of the target's name is neither written into nor replaced.
+    const int out = OpenRegular(to, O_WRONLY | O_CREAT | (failIfExists ? O_EXCL : O_TRUNC), source.st_mode & 0777,
+                                &written);
     if (out < 0) {
         SetLastError(errno == EEXIST ? ERROR_FILE_EXISTS : ErrorFromErrno(errno, ERROR_PATH_NOT_FOUND));
         close(in);
         return FALSE;
     }
-    if (fstat(out, &existingTarget) != 0 || !S_ISREG(existingTarget.st_mode)) {
-        close(out);  // a FIFO or a device is not replaced, and not written into
-        close(in);
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
-    fcntl(out, F_SETFL, fcntl(out, F_GETFL) & ~O_NONBLOCK);
     bool ok = CopyBytes(in, out);
     const int copyErrno = errno;
     if (ok) {
