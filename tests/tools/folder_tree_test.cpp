@@ -156,17 +156,18 @@ TEST_F(FolderTree, NamesStayNamesAndFifosAreNotWaitedOn) {
     EXPECT_EQ(LogLinesWith("TVFW ERROR"), 2);
 }
 
-// Below the system's path length limit nothing is left out quietly: the folder that cannot
-// be searched is logged, and the copy reports that its file stayed behind.
+// In a tree deeper than the system's path length limit nothing is left out quietly: the
+// folder that cannot be searched is logged, and the copy reports that its file stayed behind.
 TEST_F(FolderTree, TreeDeeperThanThePathLimit) {
-    // The copy's folders are shorter by far than the source's, so that the copy can make
-    // every folder that can be searched.
+    // The copy's paths are shorter than the source's by more than one folder name, so that
+    // the copy can make every folder that can be searched.
+    const std::string name(200, 'h');
     const std::string deepSource = source + "/" + std::string(220, 'z');
     const std::string shortTarget = Here("c");
-    ASSERT_GE(deepSource.size(), shortTarget.size() + 201);
+    ASSERT_GT(deepSource.size(), shortTarget.size() + 1 + name.size());
     MakeFolder(deepSource);
     MakeFolder(shortTarget);
-    const DeepTree deep(deepSource, std::string(200, 'h'), "dno.txt");
+    const DeepTree deep(deepSource, name, "dno.txt");
     ASSERT_GE(deep.lastLength, size_t(PATH_MAX));
 
     EXPECT_EQ(tf_FSI_ListFolder(deepSource.c_str()), 0);
