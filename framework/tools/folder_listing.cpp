@@ -1,7 +1,6 @@
 #include "tools/folder_listing.h"
 
-#include <sys/stat.h>
-#include <cstdio>
+#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -41,13 +40,10 @@ bool List(const char* folder, const char* mask, int mode, bool withPath, Add add
 }  // namespace
 
 bool tf_FSI_Existuje_sub(const char* path) {
-    if (!path) return false;
-    FILE* file = std::fopen(Platform_PosixPath(path).c_str(), "rb");
-    if (!file) return false;
-    struct stat info;
-    const bool isFile = fstat(fileno(file), &info) == 0 && !S_ISDIR(info.st_mode);
-    std::fclose(file);
-    return isFile;
+    const int file = Platform_OpenRegularFile(path);
+    if (file < 0) return false;
+    close(file);
+    return true;
 }
 
 bool tf_FSI_ExistsFolder(const char* path) {

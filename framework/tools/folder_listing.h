@@ -7,7 +7,8 @@
 inline constexpr int tf_FSI_FILES = 0;
 inline constexpr int tf_FSI_FOLDERS = 1;
 
-// True when path names a file that can be opened for reading (a folder is no file).
+// True when path names a regular file that can be opened for reading (a folder, a FIFO or
+// a device is no file).
 bool tf_FSI_Existuje_sub(const char* path);
 // True when the platform's file search finds an entry for path exactly as given.
 bool tf_FSI_ExistsFolder(const char* path);

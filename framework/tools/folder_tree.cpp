@@ -17,9 +17,11 @@ bool IsDots(const char* name) { return !std::strcmp(name, ".") || !std::strcmp(n
 
 bool IsFolder(const WIN32_FIND_DATAA& entry) { return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 
-// The search ended because the folder was read to its end.
-void CheckSearchEnd(const char* message) {
-    if (GetLastError() != ERROR_NO_MORE_FILES) _tf_LOG_(kUnit, __LINE__, kError, message);
+// Whether the search ended because the folder was read to its end; message is logged if not.
+bool CheckSearchEnd(const char* message) {
+    if (GetLastError() == ERROR_NO_MORE_FILES) return true;
+    _tf_LOG_(kUnit, __LINE__, kError, message);
+    return false;
 }
 
 // The canonical form of an existing path; empty when it does not exist.
@@ -37,6 +39,9 @@ bool InsideSource(const char* source, const char* target) {
     return to == from || (to.compare(0, from.size(), from) == 0 && (from == "/" || to[from.size()] == '/'));
 }
 
+// -1 when any part of the tree stayed behind: a folder that could not be searched, a file
+// that could not be copied, or a folder that could not be made (one that is there already is
+// skipped on purpose and is no failure).
 int CopyTree(const char* source, const char* target) {
     WIN32_FIND_DATAA entry;
     HANDLE find = FindFirstFileA(tf_FSI_Spoj(source, "*.*").c_str(), &entry);
@@ -44,21 +49,26 @@ int CopyTree(const char* source, const char* target) {
         _tf_LOG_(kUnit, __LINE__, kError, "Problem pri SynchroFolders - FindFirstFile");
         return -1;
     }
+    int result = 0;
     do {
         if (IsDots(entry.cFileName)) continue;
         const std::string from = tf_FSI_Spoj(source, entry.cFileName);
         const std::string to = tf_FSI_Spoj(target, entry.cFileName);
         if (!IsFolder(entry)) {
-            if (!CopyFileA(from.c_str(), to.c_str(), FALSE)) _tf_LOG_(kUnit, __LINE__, kError, "Problem pri CopyFile");
+            if (!CopyFileA(from.c_str(), to.c_str(), FALSE)) {
+                _tf_LOG_(kUnit, __LINE__, kError, "Problem pri CopyFile");
+                result = -1;
+            }
         } else if (CreateDirectoryA(to.c_str(), nullptr)) {
-            CopyTree(from.c_str(), to.c_str());
+            if (CopyTree(from.c_str(), to.c_str()) != 0) result = -1;
         } else {
+            if (GetLastError() != ERROR_ALREADY_EXISTS) result = -1;
             _tf_LOG_(kUnit, __LINE__, kError, "Problem pri CreateDirectory");
         }
     } while (FindNextFileA(find, &entry));
-    CheckSearchEnd("Problem pri SynchroFolders - FindNextFile");
+    if (!CheckSearchEnd("Problem pri SynchroFolders - FindNextFile")) result = -1;
     FindClose(find);
-    return 0;
+    return result;
 }
 
 }  // namespace

@@ -2,17 +2,20 @@
 
 #include <cstring>
 
+#include "core/platform/files.h"
 #include "core/platform/utf8.h"
 
 namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-// The first character after the last separator (the path itself when there is none).
+// The first character after the last separator (the path itself when there is none). In a
+// verbatim path only '/' separates.
 const char* NameStart(const char* path) {
-    const char* start = path;
-    for (const char* p = path; *p; p++)
-        if (IsSeparator(*p)) start = p + 1;
+    const bool verbatim = Platform_IsVerbatim(path);
+    const char* start = verbatim ? path + sizeof kPlatformVerbatim - 1 : path;
+    for (const char* p = start; *p; p++)
+        if (verbatim ? *p == '/' : IsSeparator(*p)) start = p + 1;
     return start;
 }
 
@@ -56,10 +59,18 @@ bool tf_FSI_Zmen_priponu(const char* path, const char* extension, char* out, int
 }
 
 std::string tf_FSI_Spoj(const char* folder, const char* name) {
+    if (!name) name = "";
+    // A name here may hold a backslash, which must not turn into a separator: the name would
+    // then reach into another folder, or above this one.
+    if (Platform_IsVerbatim(folder) || std::strchr(name, '\\')) {
+        std::string path = Platform_PosixPath(folder);
+        if (!path.empty() && path.back() != '/') path += '/';
+        return kPlatformVerbatim + path + name;
+    }
     std::string path = folder ? folder : "";
     if (!path.empty() && !IsSeparator(path.back())) {
         const size_t last = path.find_last_of("\\/");
         path += last == std::string::npos ? '/' : path[last];
     }
-    return path + (name ? name : "");
+    return path + name;
 }

@@ -1,5 +1,5 @@
 // Cutting paths into their parts. A separator is '\' or '/', so that paths written either
-// way give the same parts.
+// way give the same parts; in a verbatim path (core/platform/files.h) only '/' is.
 #pragma once
 #include <string>
 
@@ -17,5 +17,6 @@ bool tf_FSI_Zmen_priponu(const char* path, const char* extension, char* out, int
 
 // folder and name joined by one separator: none is added after a folder that ends with
 // one, else the kind the folder already uses ('/' when it has none); an empty folder
-// gives the name alone.
+// gives the name alone. The name stays one name in that folder: when it holds a '\', or the
+// folder is verbatim, the result is a verbatim path.
 std::string tf_FSI_Spoj(const char* folder, const char* name);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/platform/files.h"
 #include "tools/folder_listing.h"
 #include "tools_fixture.h"
 
@@ -102,6 +103,35 @@ TEST_F(FolderListing, ExistenceOfFilesAndFolders) {
     EXPECT_TRUE(tf_FSI_ExistsFolder(Backslashed(folder + "/podpriečinok").c_str()));
     EXPECT_FALSE(tf_FSI_ExistsFolder((folder + "/chýba").c_str()));
     EXPECT_FALSE(tf_FSI_ExistsFolder(nullptr));
+}
+
+// Only a regular file exists for the tools; a FIFO is not waited on.
+TEST_F(FolderListing, OnlyRegularFilesExist) {
+    MakeFifo(folder + "/rúra.bmp");
+    bool fifo = true, device = true;
+    EXPECT_TRUE(EndsWithoutWaitingOn({folder + "/rúra.bmp"}, [&] {
+        fifo = tf_FSI_Existuje_sub((folder + "/rúra.bmp").c_str());
+        device = tf_FSI_Existuje_sub("/dev/null");
+    }));
+    EXPECT_FALSE(fifo);
+    EXPECT_FALSE(device);
+}
+
+// A '\' in a listed name is part of the name: with the folder in front, the path still
+// names that entry of that folder.
+TEST_F(FolderListing, NamesWithABackslashStayInTheirFolder) {
+    MakeTextFile(folder + "/..\\von.bmp", "von");
+    MakeTextFile(folder + "/a\\b.bmp", "ab");
+    MakeFolder(folder + "/c\\d");
+    const Names files = List(folder, "*.bmp", tf_FSI_FILES, true);
+    ASSERT_EQ(files.size(), 4u);
+    EXPECT_EQ(Platform_PosixPath(files[0].c_str()), folder + "/..\\von.bmp");
+    EXPECT_EQ(Platform_PosixPath(files[1].c_str()), folder + "/a\\b.bmp");
+    for (const std::string& path : files) EXPECT_TRUE(tf_FSI_Existuje_sub(path.c_str())) << path;
+    const Names folders = List(Backslashed(folder), "c*", tf_FSI_FOLDERS, true);
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(Platform_PosixPath(folders[0].c_str()), folder + "/c\\d");
+    EXPECT_TRUE(tf_FSI_ExistsFolder(folders[0].c_str()));
 }
 
 TEST_F(FolderListing, UnreadableFolderListsAsEmptyWithALogLine) {

@@ -25,6 +25,8 @@ const PathCase kPaths[] = {
     {"/home/žiak/.obrázky/noc", "noc", "noc", "/home/žiak/.obrázky/noc"},
     {"C:\\moje fotky/zima\\ľadová kryha.BMP", "ľadová kryha", "ľadová kryha.BMP", "C:\\moje fotky/zima\\ľadová kryha.thm"},
     {"C:\\pics\\", "", "", "C:\\pics\\"},
+    // In a verbatim path only '/' separates: a '\' belongs to the name.
+    {"\\\\?\\/tmp/pics/..\\a.b\\c.bmp", "..\\a.b\\c", "..\\a.b\\c.bmp", "\\\\?\\/tmp/pics/..\\a.b\\c.thm"},
     {"", "", "", ""},
 };
 
@@ -86,6 +88,23 @@ TEST(PathNames, JoinAddsOneSeparatorOfTheFoldersKind) {
     EXPECT_EQ(tf_FSI_Spoj("/tmp/pics/", "tiger.bmp"), "/tmp/pics/tiger.bmp");
     EXPECT_EQ(tf_FSI_Spoj("pics", "tiger.bmp"), "pics/tiger.bmp");
     EXPECT_EQ(tf_FSI_Spoj("", "tiger.bmp"), "tiger.bmp");
+}
+
+// A name holding a '\' stays one name of the folder: the join is verbatim, with the
+// folder's separators turned into '/', and so is every join below a verbatim folder.
+TEST(PathNames, JoinKeepsANameWithABackslashOneName) {
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* joined;
+    } cases[] = {
+        {"/tmp/pics", "a\\b.bmp", "\\\\?\\/tmp/pics/a\\b.bmp"},
+        {"pics\\zima\\", "..\\von.bmp", "\\\\?\\pics/zima/..\\von.bmp"},
+        {"", "..\\von.bmp", "\\\\?\\..\\von.bmp"},
+        {"\\\\?\\/tmp/a\\b", "c.bmp", "\\\\?\\/tmp/a\\b/c.bmp"},
+        {"\\\\?\\/tmp/", "*.*", "\\\\?\\/tmp/*.*"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tf_FSI_Spoj(c.folder, c.name), c.joined) << c.folder << " + " << c.name;
 }
 
 }  // namespace

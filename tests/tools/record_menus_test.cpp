@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/globals.h"
+#include "core/platform/files.h"
 #include "core/platform/gdi.h"
 #include "sprites/icon.h"
 #include "tools/bmp_files.h"
@@ -87,6 +88,42 @@ TEST_F(RecordMenus, LoadGivesEveryBitmapARecordWithItsThumbnailAndPath) {
     EXPECT_EQ(maxW, 100);
     EXPECT_EQ(minH, 50);
     EXPECT_EQ(maxH, 100);
+}
+
+// Names from the folder stay names: the thumbnail of "..\hore.bmp" is not looked for above
+// the folder, nor that of "a\b.bmp" in the folder a; FIFOs are not waited on.
+TEST_F(RecordMenus, LoadKeepsNamesInTheFolderAndWaitsOnNoFifo) {
+    MakeBitmap(In("..\\hore.bmp"), 8, 8);
+    WriteFile(Here("hore.thm"), MakeBmp24(30, 20, PatternPixel));
+    MakeBitmap(In("a\\b.bmp"), 8, 8);
+    WriteFile(In("a\\b.thm"), MakeBmp24(40, 10, PatternPixel));
+    MakeFolder(In("a"));
+    WriteFile(In("a/b.thm"), MakeBmp24(30, 20, PatternPixel));
+    MakeBitmap(In("c.bmp"), 8, 8);
+    MakeFifo(In("c.thm"));
+    MakeFifo(In("x.bmp"));
+    tf_UTL_CDUIR_THMFILE menu;
+    EXPECT_TRUE(EndsWithoutWaitingOn({In("c.thm"), In("x.bmp")}, [&] { menu.LOAD(folder.c_str(), false); }));
+    const struct {
+        const char* file;
+        const char* text;
+        int iconWidth;  // 0: an icon without a picture
+    } records[] = {
+        {"..\\hore.bmp", "..\\hore", 0},
+        {"a\\b.bmp", "a\\b", 40},
+        {"c.bmp", "c", 0},
+        {"x.bmp", "x", 0},
+    };
+    ASSERT_EQ(menu.CountR(), 4);
+    for (int i = 0; i < 4; i++) {
+        const auto& r = records[i];
+        tf_TVOLBAR* record = menu[i];
+        EXPECT_STREQ(record->Text, r.text);
+        EXPECT_EQ(Platform_PosixPath(Data(record).c_str()), In(r.file));
+        ASSERT_NE(record->Icon, nullptr);
+        const tf_CDas_Surface* sheet = record->Icon->sheet;
+        EXPECT_EQ(sheet && sheet->surface ? sheet->width : 0, r.iconWidth) << r.file;
+    }
 }
 
 TEST_F(RecordMenus, AutoKeyHoldsOnlyWhileLoading) {

@@ -90,6 +90,38 @@ TEST_F(Thumbnails, PathLongerThanTheBuffersIsRefused) {
     EXPECT_EQ(LogLinesWith("Prilis dlha cesta, nahlad nevytvoreny"), 1);
 }
 
+// A listed name is a name: a '\' in it is no separator, so the tools read and write in
+// their folder only. A FIFO named like a bitmap is skipped like any file that is no bitmap,
+// without being waited on.
+TEST_F(Thumbnails, NamesAreNamesAndFifosAreNotWaitedOn) {
+    MakeBitmap(In("a\\b.bmp"), 64, 48);
+    MakeBitmap(In("..\\von.bmp"), 64, 48);
+    MakeFifo(In("x.bmp"));
+    // What those names would reach, read as paths.
+    MakeFolder(In("a"));
+    MakeTextFile(In("a/b.bmp"), "no picture here");
+    MakeBitmap(Here("von.bmp"), 64, 48);
+    char* names[3] = {nullptr, nullptr, nullptr};
+    int last = -2;
+    EXPECT_TRUE(EndsWithoutWaitingOn({In("x.bmp")}, [&] {
+        tf_BMP_Vytvor__bmp2thm(folder.c_str(), 32, 16, tf_THM_WHOLE);
+        tf_BMP_Zisti_Vytvor__bmp2thm(folder.c_str(), false, dd, 32, 16, names, 3, &last);
+    }));
+    EXPECT_EQ(FolderNames(folder), (Names{"..\\von.bmp", "..\\von.thm", "a", "a\\b.bmp", "a\\b.thm", "x.bmp"}));
+    for (const char* thumbnail : {"..\\von.thm", "a\\b.thm"}) {
+        const ImageMagickPicture made = ReadWithImageMagick(In(thumbnail));
+        EXPECT_TRUE(made.ok && made.width == 32 && made.height == 16) << thumbnail;
+    }
+    EXPECT_EQ(FolderNames(In("a")), Names{"b.bmp"});
+    EXPECT_FALSE(std::filesystem::exists(Here("von.thm")));
+    EXPECT_EQ(LogLinesWith("Chyba pri nacitani bitmapy"), 2);  // the FIFO, once by each tool
+    ASSERT_EQ(last, 2);
+    EXPECT_STREQ(names[0], "..\\von");
+    EXPECT_STREQ(names[1], "a\\b");
+    EXPECT_STREQ(names[2], "x");
+    for (char* name : names) std::free(name);
+}
+
 TEST_F(Thumbnails, ArrayFormsListAndMake) {
     MakeBitmap(In("a.bmp"), 64, 48);
     MakeBitmap(In("b.bmp"), 64, 48);

@@ -2,6 +2,7 @@
 // display context, real folders and bitmaps made in it, the log, and ImageMagick as a BMP
 // reader that owes nothing to ours.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,26 @@ std::vector<std::string> FolderNames(const std::string& folder);
 std::vector<std::string> Texts(tf_CARRE& list);
 // Lines of tf_LOG.txt.
 std::vector<std::string> LogLines();
+
+void MakeFifo(const std::string& path);
+// Runs call on a thread of its own and answers whether it ended by itself. A call still
+// running after a generous deadline is taken to be waiting in an open of one of the FIFOs:
+// each is then opened at both ends, which lets a waiting reader or writer go on, until the
+// call ends; so code that waits on a FIFO fails the test instead of hanging it.
+bool EndsWithoutWaitingOn(const std::vector<std::string>& fifos, const std::function<void()>& call);
+
+// A chain of folders, each named `name`, made below root (which must exist) until the
+// path of the last one is longer than the system allows, with the file `bottomFile` in
+// the last one; made and removed by steps relative to an open folder, as no single path
+// reaches that deep.
+class DeepTree {
+public:
+    DeepTree(const std::string& root, const std::string& name, const std::string& bottomFile);
+    ~DeepTree();
+    std::string root;
+    int depth = 0;          // folders in the chain
+    size_t lastLength = 0;  // length of the path of the last one
+};
 
 // What ImageMagick reads from a file: its size and its pixels as 0x00RRGGBB, top row
 // first. ok is false when it refuses the file.

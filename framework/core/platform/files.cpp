@@ -86,15 +86,16 @@ FILETIME FileTimeOf(const struct timespec& t) {
 }
 
 // Symbolic links are described by their target, except that a link to a folder counts
-// as a plain entry, so that walks down the tree do not follow it.
-bool Describe(const std::string& folder, const char* name, WIN32_FIND_DATAA* data) {
-    const std::string path = folder + "/" + name;
+// as a plain entry, so that walks down the tree do not follow it. The entry is looked at
+// relative to its open folder, so that a folder near the path length limit still lists
+// every entry it holds.
+bool Describe(int folder, const char* name, WIN32_FIND_DATAA* data) {
     struct stat info;
-    if (lstat(path.c_str(), &info) != 0)
+    if (fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     const bool link = S_ISLNK(info.st_mode);
     struct stat target;
-    if (link && stat(path.c_str(), &target) == 0 && !S_ISDIR(target.st_mode))
+    if (link && fstatat(folder, name, &target, 0) == 0 && !S_ISDIR(target.st_mode))
         info = target;
     std::memset(data, 0, sizeof *data);
     if (S_ISDIR(info.st_mode) && !link)
@@ -148,12 +149,43 @@ bool CopyBytes(int in, int out) {
     }
 }
 
+// Opens a POSIX path with flags and keeps it only when it is a regular file, whose status
+// goes to info; else -1 with errno set. Opening does not wait: a FIFO would otherwise wait
+// for its other end, which may never come. The file then waits again as files do.
+int OpenRegular(const std::string& path, int flags, mode_t mode, struct stat* info) {
+    const int fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode);
+    if (fd < 0)
+        return -1;
+    if (fstat(fd, info) != 0 || !S_ISREG(info->st_mode)) {
+        close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 }  // namespace
 
+bool Platform_IsVerbatim(LPCSTR path) {
+    return path && std::strncmp(path, kPlatformVerbatim, sizeof kPlatformVerbatim - 1) == 0;
+}
+
 std::string Platform_PosixPath(LPCSTR path) {
+    if (Platform_IsVerbatim(path))
+        return path + sizeof kPlatformVerbatim - 1;
     std::string result = path ? path : "";
     std::replace(result.begin(), result.end(), '\\', '/');
     return result;
+}
+
+int Platform_OpenRegularFile(LPCSTR path) {
+    if (!path) {
+        errno = ENOENT;
+        return -1;
+    }
+    struct stat info;
+    return OpenRegular(Platform_PosixPath(path), O_RDONLY, 0, &info);
 }
 
 DWORD GetLastError() { return lastError; }
@@ -178,7 +210,7 @@ HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* data) {
     WIN32_FIND_DATAA entry;
     while (const dirent* d = readdir(dir)) {
         // Names that do not fit the record cannot be handed out whole.
-        if (std::strlen(d->d_name) < MAX_PATH && MatchMask(mask, d->d_name) && Describe(folder, d->d_name, &entry))
+        if (std::strlen(d->d_name) < MAX_PATH && MatchMask(mask, d->d_name) && Describe(dirfd(dir), d->d_name, &entry))
             search->entries.push_back(entry);
     }
     closedir(dir);
@@ -220,15 +252,10 @@ BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists) {
         return FALSE;
     }
     const std::string from = Platform_PosixPath(existing), to = Platform_PosixPath(target);
-    const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat source, existingTarget, written;
+    const int in = OpenRegular(from, O_RDONLY, 0, &source);
     if (in < 0) {
         SetLastError(ErrorFromErrno(errno, ERROR_FILE_NOT_FOUND));
-        return FALSE;
-    }
-    struct stat source, existingTarget;
-    if (fstat(in, &source) != 0 || !S_ISREG(source.st_mode)) {
-        close(in);
-        SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
     // Copying a file onto itself would truncate it before reading it.
@@ -238,8 +265,9 @@ BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists) {
         SetLastError(failIfExists ? ERROR_FILE_EXISTS : ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC),
-                         source.st_mode & 0777);
+    // A FIFO or a device of the target's name is neither written into nor replaced.
+    const int out = OpenRegular(to, O_WRONLY | O_CREAT | (failIfExists ? O_EXCL : O_TRUNC), source.st_mode & 0777,
+                                &written);
     if (out < 0) {
         SetLastError(errno == EEXIST ? ERROR_FILE_EXISTS : ErrorFromErrno(errno, ERROR_PATH_NOT_FOUND));
         close(in);

@@ -32,8 +32,17 @@ BOOL CreateDirectoryA(LPCSTR path, LPVOID security);
 DWORD GetLastError();
 void SetLastError(DWORD code);
 
-// The path with every backslash turned into '/', for the C library's file calls.
+// A path that begins with kPlatformVerbatim is already in POSIX form and is taken as it
+// stands: only '/' separates, and a '\' belongs to a name (a name here may hold one). Paths
+// joined from a folder and a listed name take this form when they must keep such a name.
+inline constexpr char kPlatformVerbatim[] = "\\\\?\\";
+bool Platform_IsVerbatim(LPCSTR path);
+// The path with every backslash turned into '/', for the C library's file calls; a verbatim
+// path without its prefix.
 std::string Platform_PosixPath(LPCSTR path);
+// A descriptor open for reading on path when it names a regular file (through links), else
+// -1 with errno set. It never waits: a FIFO or a device is refused at once.
+int Platform_OpenRegularFile(LPCSTR path);
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
 // $HOME/.config; empty without either.
 std::string Platform_ConfigFolder();

@@ -1,6 +1,7 @@
 // LoadImageA for bitmaps: the embedded bitmap resource `name`, or with LR_LOADFROMFILE
 // the BMP file `name`, decoded and optionally scaled.
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <vector>
 #include "bmp_decoder.h"
@@ -13,11 +14,15 @@ namespace {
 constexpr off_t kMaxFileSize = off_t(kBmpMaxPixels) * 4 + 65536;
 
 bool ReadFile(const char* name, std::vector<uint8_t>* bytes) {
-    FILE* file = std::fopen(Platform_PosixPath(name).c_str(), "rb");
-    if (!file)
+    const int fd = Platform_OpenRegularFile(name);
+    FILE* file = fd < 0 ? nullptr : fdopen(fd, "rb");
+    if (!file) {
+        if (fd >= 0)
+            close(fd);
         return false;
+    }
     struct stat info;
-    bool ok = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxFileSize;
+    bool ok = fstat(fd, &info) == 0 && info.st_size <= kMaxFileSize;
     if (ok) {
         bytes->resize(size_t(info.st_size));
         ok = std::fread(bytes->data(), 1, bytes->size(), file) == bytes->size();

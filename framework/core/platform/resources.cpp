@@ -2,7 +2,6 @@
 // debugger output.
 #include "resources.h"
 
-#include <fcntl.h>
 #include <strings.h>
 #include <unistd.h>
 #include <cerrno>
@@ -99,7 +98,7 @@ DWORD SizeofResource(HMODULE, HRSRC resource) {
 HFILE _lopen(LPCSTR path, int mode) {
     if (!path || mode != (int)OF_READ)
         return HFILE_ERROR;
-    int fd = open(Platform_PosixPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = Platform_OpenRegularFile(path);
     return fd < 0 ? HFILE_ERROR : fd;
 }
 
