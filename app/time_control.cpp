@@ -1,8 +1,6 @@
 #include "log_off.h"
 #include "time_control.h"
 
-#include <algorithm>
-
 #include "core/globals.h"
 #include "dialog_kit.h"
 #include "dialogs.h"
@@ -124,11 +122,4 @@ void SetDescriptionSwitch(bool on) {
     RefreshElement(&describeSwitch);
 }
 
-int TimeControlMouseState() {
-    if (!timeControlDialog.visible) return tf_MYS_VONKU;
-    // The dialog does not mark itself when a member takes the pointer.
-    int state = timeControlDialog.mouse_state;
-    for (int i = 0; i < timeControlDialog.children.count; ++i)
-        state = std::max(state, static_cast<tf_CPol*>(timeControlDialog.children.items[i])->mouse_state);
-    return state;
-}
+int TimeControlMouseState() { return timeControlDialog.visible ? timeControlDialog.mouse_state : tf_MYS_VONKU; }

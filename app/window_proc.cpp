@@ -18,6 +18,17 @@ POINT prevBodyPos = {0, 0};
 
 namespace {
 
+// Frame ticks since the held body last moved, counted up to one more than a throw allows:
+// a hand still for longer has stopped, and what it did before throws nothing.
+constexpr int kThrowFrames = 2;
+int framesSinceDrag = 0;
+
+bool DragStopped() { return framesSinceDrag > kThrowFrames; }
+
+void CountDragFrame() {
+    if (!DragStopped()) ++framesSinceDrag;
+}
+
 constexpr WPARAM kKeyStep = VK_RETURN;
 constexpr WPARAM kKeyStepLetter = 'K';
 constexpr WPARAM kKeyDescriptions = 'P';
@@ -59,7 +70,9 @@ void OnMouseMove(int x, int y) {
     WidgetsOnMouseMove(x, y);
     if (body.grabbed) {
         // The throw velocity lags one move behind: it is the step between the two moves
-        // before this one.
+        // before this one, none when the hand had stopped in between.
+        if (DragStopped()) lastBodyPos = {(int)body.x, (int)body.y};
+        framesSinceDrag = 0;
         prevBodyPos = lastBodyPos;
         lastBodyPos = {(int)body.x, (int)body.y};
         body.vx = (lastBodyPos.x - prevBodyPos.x) * 2.0;
@@ -82,6 +95,7 @@ void OnLeftButtonDown(int x, int y) {
         body.Constrain();
         body.vx = body.vy = 0;
         lastBodyPos = prevBodyPos = {x, y};
+        framesSinceDrag = 0;
         SyncTimeControl();
     }
     if (InclineExperiment() && !body.grabbed && TimeControlMouseState() == 0) {
@@ -93,7 +107,9 @@ void OnLeftButtonDown(int x, int y) {
 
 void OnLeftButtonUp(int x, int y) {
     WidgetsOnLeftRelease(x, y);
-    body.grabbed = 0;  // the velocity of the last drag event throws it
+    // The velocity of the last drag event throws it, unless the hand has stopped since.
+    if (body.grabbed && DragStopped()) body.vx = body.vy = 0;
+    body.grabbed = 0;
     if (InclineExperiment()) ReleaseInclineHandles();
 }
 
@@ -113,6 +129,7 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             SetCursor(nullptr);  // the program draws its own pointer
             return 1;
         case WM_TIMER:
+            CountDragFrame();
             FrameTick();
             return 0;
         case WM_DESTROY:

@@ -57,16 +57,27 @@ bool tf_CDDialog::INFORMUJ_SA(int px, int py, int event) {
     if (!visible) return false;
     if (!tf_glob_test_v_rect(x, y, x + width, y + height, px, py) && mouse_state != tf_MYS_DRZANY) {
         mouse_state = tf_MYS_VONKU;
+        PUST_NAD(px, py, children.count);
         return false;
     }
     for (int i = children.count - 1; i >= 0; i--)
-        if (DIETA(i)->INFORMUJ_SA(px, py, event)) return true;
+        if (DIETA(i)->INFORMUJ_SA(px, py, event)) {
+            // The pointer is over the dialog as well; a member's press never holds it.
+            if (mouse_state == tf_MYS_VONKU) mouse_state = tf_MYS_NAD;
+            PUST_NAD(px, py, i);
+            return true;
+        }
     bool moved;
     bool in_title = py - y <= frame.title_height;
     MYS_PROTOKOL(px, py, event, width, height, in_title, true, &moved);
     if (moved)
         for (int i = 0; i < children.count; i++) DIETA(i)->Rodic_reset();
     return true;
+}
+
+void tf_CDDialog::PUST_NAD(int px, int py, int count) {
+    for (int i = 0; i < count; i++)
+        if (DIETA(i)->mouse_state == tf_MYS_NAD) DIETA(i)->INFORMUJ_SA(px, py, tf_MYS_POHYB);
 }
 
 bool tf_CDDialog::INFORMUJ_MA(int* out_id) {

@@ -35,4 +35,7 @@ public:
 
 private:
     tf_CPol* DIETA(int index);
+    // The first `count` children that did not hear this event and still show the pointer
+    // over them hear a move to it, so that they let go of it once it has left them.
+    void PUST_NAD(int px, int py, int count);
 };

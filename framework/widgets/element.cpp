@@ -46,10 +46,15 @@ bool tf_CPol::MYS_PROTOKOL(int px, int py, int event, int w, int h, bool may_hol
     }
     if (event == tf_MYS_POHYB && mouse_state == tf_MYS_VONKU) {
         mouse_state = tf_MYS_NAD;
-    } else if (event == tf_MYS_STLAC && mouse_state == tf_MYS_NAD && may_hold) {
-        mouse_state = tf_MYS_DRZANY;
-        grab_dx = px - x;
-        grab_dy = py - y;
+    } else if (event == tf_MYS_STLAC && mouse_state != tf_MYS_DRZANY) {
+        // The press itself says where the pointer is: an element refreshed to normal, or shown
+        // under a pointer that has not moved since, takes it all the same.
+        mouse_state = tf_MYS_NAD;
+        if (may_hold) {
+            mouse_state = tf_MYS_DRZANY;
+            grab_dx = px - x;
+            grab_dy = py - y;
+        }
     } else if (event == tf_MYS_PUST && mouse_state == tf_MYS_DRZANY) {
         mouse_state = tf_MYS_NAD;
     } else if (event == tf_MYS_POHYB && mouse_state == tf_MYS_DRZANY && may_move) {

@@ -56,6 +56,32 @@ TEST(Program, ThrowTakesTheVelocityOfThePreviousMove) {
     EXPECT_DOUBLE_EQ(JsonValue(run.states[3], "y"), 387.6);
 }
 
+// A hand still for more than two frames before it lets go, or before it moves on, has
+// thrown nothing: counted in frame ticks, so that a script and its replay agree.
+TEST(Program, BodyHeldStillIsLetGoAtRest) {
+    struct Case {
+        const char* still;  // between the last quick move and what follows it
+        const char* then;
+        double vx, vy;
+    } cases[] = {
+        {"tick 1\n", "", 20, -8},
+        {"tick 2\n", "", 20, -8},
+        {"tick 3\n", "", 0, 0},
+        {"tick 50\n", "", 0, 0},
+        {"tick 3\n", "move 131 390\n", 0, 0},  // a nudge after the pause
+        {"tick 3\n", "move 131 390\nmove 135 390\n", 2, 0},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = RunProgram("still", std::string("tick 2\nldown 200 475\nmove 100 400\nmove 110 396\n"
+                                                         "move 130 390\n") +
+                                                 c.still + c.then + "lup 135 390\nstate $STATE\n");
+        ASSERT_EQ(run.states.size(), 1u) << run.errors;
+        EXPECT_EQ(JsonValue(run.states[0], "grabbed"), 0);
+        EXPECT_EQ(JsonValue(run.states[0], "vx"), c.vx) << c.still << c.then;
+        EXPECT_EQ(JsonValue(run.states[0], "vy"), c.vy) << c.still << c.then;
+    }
+}
+
 // Lifts the body to (200, 100) and lets it go; one tick works out the forces on it.
 const char* kLifted = "tick 2\nldown 200 475\nmove 200 100\nlup 200 100\ntick 1\n";
 

@@ -11,7 +11,9 @@ namespace {
 // Middles of the widgets on the screen.
 const char* kNextArrow = "771 568";
 const char* kPrevArrow = "28 568";
+const char* kDescribeSwitch = "655 70";
 const char* kStopSwitch = "695 70";
+const char* kStartSwitch = "735 70";
 const char* kStepButton = "775 70";
 // Menu bar items: Experiment, Ovladac, Zobrazit, Info, Pomoc, Koniec.
 const char* kMenuControls = "208 16";
@@ -53,6 +55,43 @@ TEST(ProgramWidgets, PointerPictureFollowsWhatIsUnderIt) {
     for (size_t i = 0; i < run.states.size(); ++i)
         EXPECT_EQ(JsonValue(run.states[i], "pointerPhase"), expected[i]) << i;
     EXPECT_EQ(JsonValue(run.states[4], "pointerX"), 300);
+}
+
+// Every press over a button acts, moved to or not: the arrow refreshed after its click and
+// the start switch refreshed by a key while the pointer stays on them.
+TEST(ProgramWidgets, RepeatedClicksWithoutAMoveEachCount) {
+    ProgramRun run = RunProgram("repeated", std::string("tick 2\nkey 27\nmove 771 568\n") +
+                                                "ldown 771 568\nlup 771 568\nldown 771 568\nlup 771 568\n"
+                                                "ldown 771 568\nlup 771 568\nstate $STATE\n"
+                                                "move 735 70\nkey 32\nstate $STATE\n"
+                                                "ldown 735 70\nlup 735 70\nstate $STATE\n");
+    ASSERT_EQ(run.states.size(), 3u) << run.errors;
+    EXPECT_EQ(JsonValue(run.states[0], "experiment"), 6);
+    EXPECT_EQ(JsonValue(run.states[1], "paused"), 1);
+    EXPECT_EQ(JsonValue(run.states[2], "paused"), 0);
+    EXPECT_EQ(JsonValue(run.states[2], "startSwitch"), 1);
+}
+
+// Each control of the time-control dialog, clicked, and the pointer straight on the incline:
+// the press there drags it (by 100 pixels, back and forth).
+TEST(ProgramWidgets, InclineAnswersRightAfterTheTimeControl) {
+    std::string script = "tick 2\nkey 27\n" + Press(kNextArrow) + Press(kNextArrow);
+    const char* controls[] = {kStopSwitch, kStartSwitch, kDescribeSwitch, kStepButton};
+    int from = 400;
+    for (const char* control : controls) {
+        const int to = from == 400 ? 300 : 400;
+        script += Press(control) + "move " + std::to_string(from) + " 480\nldown " + std::to_string(from) +
+                  " 480\nmove " + std::to_string(to) + " 480\nlup " + std::to_string(to) + " 480\nstate $STATE\n";
+        from = to;
+    }
+    ProgramRun run = RunProgram("inclineafter", script);
+    ASSERT_EQ(run.states.size(), 2u + 4u * 2u) << run.errors;
+    for (int i = 0; i < 4; ++i) {
+        const std::string &pressed = run.states[2 + 2 * i], &dragged = run.states[2 + 2 * i + 1];
+        EXPECT_EQ(JsonValue(dragged, "experiment"), 5);
+        EXPECT_EQ(JsonValue(dragged, "inclineLeft") - JsonValue(pressed, "inclineLeft"), i % 2 == 0 ? -100 : 100)
+            << i;
+    }
 }
 
 TEST(ProgramWidgets, StepButtonPressedThreeTimesAdvancesThreeTicks) {

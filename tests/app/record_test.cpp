@@ -16,12 +16,12 @@ ProgramRun RunWith(const std::string& name, const std::vector<std::pair<const ch
     return run;
 }
 
-// A throw, time stopped and stepped, the right button pulling, the experiment dialog closed
-// with Esc, descriptions on: recorded, then played back. Every frame's row of the trace and
-// the last state agree.
+// A throw after the held body stood still for a few frames, time stopped and stepped, the
+// right button pulling, the experiment dialog closed with Esc, descriptions on: recorded, then
+// played back. Every frame's row of the trace and the last state agree.
 TEST(LessonRecord, PlaybackReachesTheSameStateAtEveryFrame) {
     const std::string session =
-        "tick 3\nldown 200 475\nmove 180 400\ntick 1\nmove 150 300\nmove 170 280\nlup 170 280\ntick 30\n"
+        "tick 3\nldown 200 475\nmove 180 400\ntick 4\nmove 150 300\nmove 170 280\nlup 170 280\ntick 30\n"
         "key 32\ntick 4\nkey 13\ntick 2\nkey 75\ntick 3\nkey 32\ntick 5\n"
         "move 600 300\nrdown 600 300\ntick 20\nmove 500 200\ntick 10\nrup 500 200\ntick 15\n"
         "key 27\ntick 2\nkey 80\ntick 40\nstate $STATE\nquit\n";

@@ -253,6 +253,24 @@ TEST_F(Shell, RotatingTheInclineStaysWithinItsLimits) {
     EXPECT_FALSE(inclineHandles.rotateDrag);
 }
 
+// The time-control dialog over a steep incline moved to the right: a press on one of its
+// buttons, reached straight from outside the dialog, is the button's and not the incline's.
+TEST_F(Shell, PressOnTheTimeControlOverTheInclineLeavesTheIncline) {
+    ResetWorld(5);
+    Place(100, 475);
+    inclineLeft = 420;
+    inclineRight = tf_SCREEN_W;
+    SetInclineTan(1.5);
+    Send(WM_MOUSEMOVE, 500, 300);
+    Send(WM_MOUSEMOVE, 775, 70);  // the step button
+    ASSERT_TRUE(inclineHandles.moveHover);
+    Send(WM_LBUTTONDOWN, 775, 70);
+    EXPECT_FALSE(inclineHandles.moveDrag);
+    EXPECT_EQ(stepRequested, 1);
+    Send(WM_LBUTTONUP, 775, 70);
+    EXPECT_EQ(inclineLeft, 420);
+}
+
 TEST_F(Shell, StretchingAndMovingTheInclineStopAtTheirLimits) {
     ResetWorld(5);
     Place(100, 475);

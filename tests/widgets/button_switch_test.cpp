@@ -53,11 +53,18 @@ TEST_F(Button, PressedButtonStaysPressedOutsideAndStillClicks) {
     EXPECT_EQ(b.phase, 0);
 }
 
-TEST_F(Button, PressWithoutMoveAndInvisibleButtonsDoNothing) {
+// Every press over a button clicks it, also after the program refreshed it to normal with
+// the pointer still on it (a move to (0, 0)).
+TEST_F(Button, EveryPressClicksAndInvisibleButtonsDoNothing) {
     tf_CTlac b;
-    b.INFORMUJ_SA(kIn, kInY, 1);
-    EXPECT_FALSE(b.STLACENE());
-    EXPECT_EQ(b.phase, 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(b.INFORMUJ_SA(kIn, kInY, 1)) << i;
+        EXPECT_EQ(b.phase, 2) << i;
+        EXPECT_TRUE(b.STLACENE()) << i;
+        b.INFORMUJ_SA(0, 0, 0);
+        EXPECT_EQ(b.phase, 0) << i;
+        b.INFORMUJ_SA(kIn, kInY, -1);
+    }
 
     tf_CTlac hidden;
     hidden.INFORMUJ_SA(kIn, kInY, 0);
@@ -114,6 +121,9 @@ TEST_F(Switch, SwitchesOnThePressAndShowsStateAndPointer) {
     s.INFORMUJ_SA(0, 0, 0);
     EXPECT_EQ(s.phase, 0);
     EXPECT_EQ(s.on_mirror, 0);
+    s.INFORMUJ_SA(kIn, kInY, 1);  // pressed where it is, without a move first
+    EXPECT_TRUE(s.on);
+    EXPECT_EQ(s.phase, 3);
 }
 
 }  // namespace

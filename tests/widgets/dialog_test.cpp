@@ -23,6 +23,16 @@ void Drag(tf_CDDialog& d, int px, int py, int dx, int dy) {
     d.INFORMUJ_SA(px + dx, py + dy, -1);
 }
 
+// A width x height dialog inside another, at (rx, ry) of it.
+void Nest(tf_CDDialog& outer, tf_CDDialog& inner, int rx, int ry, int width, int height) {
+    inner.width = width;
+    inner.height = height;
+    outer.PRIDAJ(&inner);
+    inner.rel_x = rx;
+    inner.rel_y = ry;
+    inner.Rodic_reset();
+}
+
 TEST_F(Dialog, DragsByTheTitleBarOnlyAndTheChildrenFollow) {
     tf_CDDialog d;  // 300 x 200 at (250, 200)
     EXPECT_EQ(d.x, 250);
@@ -47,14 +57,16 @@ TEST_F(Dialog, DragsByTheTitleBarOnlyAndTheChildrenFollow) {
     EXPECT_EQ(child.x, 770);
 }
 
-TEST_F(Dialog, LaterChildGetsTheEventFirstAndTheDialogStateStays) {
+// A member taking the pointer puts the dialog under it too, but a press on a member never
+// holds the dialog.
+TEST_F(Dialog, LaterChildGetsTheEventFirstAndTheDialogIsNotHeld) {
     tf_CDDialog d;
     tf_CDAS under(&d, 10, 10);
     tf_CDAS over(&d, 50, 50);
     EXPECT_TRUE(d.INFORMUJ_SA(320, 270, 0));  // on both
     EXPECT_EQ(over.mouse_state, 1);
     EXPECT_EQ(under.mouse_state, 0);
-    EXPECT_EQ(d.mouse_state, 0);
+    EXPECT_EQ(d.mouse_state, 1);
 
     // A button lying over the title bar takes the press: no dialog drag.
     tf_CTlac button(&d, 200, 0, 5);
@@ -63,7 +75,40 @@ TEST_F(Dialog, LaterChildGetsTheEventFirstAndTheDialogStateStays) {
     d.INFORMUJ_SA(500, 300, 0);
     EXPECT_EQ(button.mouse_state, 2);
     EXPECT_EQ(d.x, 250);
+    EXPECT_EQ(d.mouse_state, 1);
+}
+
+// No member keeps the pointer over it once the pointer is elsewhere: on a later member
+// (which hears the move first), outside the dialog in one move, or outside a nested dialog.
+TEST_F(Dialog, MembersLetGoOfThePointerOnceItLeavesThem) {
+    tf_CDDialog d;                    // 300 x 200 at (250, 200)
+    tf_CTlac first(&d, 20, 40, 1);    // 100 x 45: 270..370 x 240..285
+    tf_CTlac second(&d, 130, 40, 2);  // 380..480
+    tf_CDDialog inner;
+    Nest(d, inner, 20, 100, 60, 60);  // 270..330 x 300..360
+    tf_CTlac deep(&inner, 5, 5, 3);   // 275..375 x 305..350
+
+    d.INFORMUJ_SA(290, 250, 0);
+    EXPECT_EQ(first.phase, 1);
+    d.INFORMUJ_SA(400, 250, 0);
+    EXPECT_EQ(second.phase, 1);
+    EXPECT_EQ(first.mouse_state, 0);
+    EXPECT_EQ(first.phase, 0);
+
+    d.INFORMUJ_SA(100, 100, 0);
     EXPECT_EQ(d.mouse_state, 0);
+    EXPECT_EQ(second.mouse_state, 0);
+    EXPECT_EQ(second.phase, 0);
+
+    d.INFORMUJ_SA(290, 310, 0);  // in the inner dialog
+    EXPECT_EQ(deep.phase, 1);
+    EXPECT_EQ(inner.mouse_state, 1);
+    d.INFORMUJ_SA(290, 250, 0);  // on the first button, added before the inner dialog
+    EXPECT_EQ(first.phase, 1);
+    EXPECT_EQ(inner.mouse_state, 0);
+    EXPECT_EQ(deep.phase, 0);
+    d.INFORMUJ_SA(600, 500, -1);  // released outside
+    EXPECT_EQ(first.phase, 0);
 }
 
 TEST_F(Dialog, DrawModesChooseFrameChildrenOrBoth) {
@@ -127,12 +172,7 @@ TEST_F(Dialog, ReportsOneClickedButtonPerCallTheLaterFirst) {
 TEST_F(Dialog, NestedDialogReportsItsButtonThroughTheOuterOne) {
     tf_CDDialog outer;
     tf_CDDialog inner;
-    inner.width = 120;
-    inner.height = 80;
-    outer.PRIDAJ(&inner);
-    inner.rel_x = 20;
-    inner.rel_y = 30;
-    inner.Rodic_reset();
+    Nest(outer, inner, 20, 30, 120, 80);
     tf_CTlac button(&inner, 10, 20, 77);
     EXPECT_EQ(button.x, 280);
     EXPECT_EQ(button.y, 250);

@@ -74,9 +74,11 @@ TEST_F(Element, PressMoveOutsideReleaseKeepsTheElementHeld) {
     EXPECT_EQ(element.x, 200);
 }
 
-TEST_F(Element, PressWithoutPrecedingMoveHoldsNothing) {
+// The press itself tells where the pointer is: no move needs to come first.
+TEST_F(Element, PressHoldsWithOrWithoutAPrecedingMove) {
     tf_CDAS element;
-    RunSteps(element, {{250, 300, 1, true, 0}, {250, 300, 0, true, 1}, {250, 300, 1, true, 2}});
+    RunSteps(element, {{250, 300, 1, true, 2}, {250, 300, -1, true, 1}, {250, 300, 1, true, 2},
+                       {250, 300, -1, true, 1}, {10, 10, 1, false, 0}});
 }
 
 TEST_F(Element, HitRectangleIncludesTheRightAndBottomEdge) {
