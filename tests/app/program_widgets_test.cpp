@@ -13,7 +13,7 @@ const char* kNextArrow = "771 568";
 const char* kPrevArrow = "28 568";
 const char* kStopSwitch = "695 70";
 const char* kStepButton = "775 70";
-// Menu bar items: Experiment, Ovladac, Zobrazit, Info, Pomoc, Koniec.
+// Menu bar items: Experiment, Ovládač, Zobraziť, Info, Pomoc, Koniec.
 const char* kMenuControls = "208 16";
 const char* kMenuQuit = "618 16";
 
