@@ -1,12 +1,12 @@
 // The short labels of the arrows in whole frames of the program: across the nine
 // experiments and the places and masses a lesson brings, no label lies on another, on the
 // title line, under an experiment arrow or the menu bar, or off the screen.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "bubbles.h"
 #include "label_places.h"
 #include "main_menu.h"
 #include "pointer.h"
@@ -62,11 +62,6 @@ bool HasHead(double fx, double fy) { return std::abs((int)fx) > 20 || std::abs((
 
 class Labels : public Widgets {
 protected:
-    void TearDown() override {
-        SetInclineTan(std::tan(0.628));
-        Widgets::TearDown();
-    }
-
     // The frame of the case, drawn by the program.
     void Draw(const LabelCase& c) {
         ResetWorld(c.experiment);
@@ -84,7 +79,8 @@ protected:
     static std::vector<RECT> KeptOff() {
         std::vector<RECT> off = {mainMenu.FrameRect};
         for (tf_CTlac* arrow : {&prevExperimentButton, &nextExperimentButton})
-            if (arrow->visible) off.push_back({arrow->x, arrow->y, arrow->x + arrow->AktSIR(), arrow->y + arrow->AktVYS()});
+            if (arrow->visible)
+                off.push_back({arrow->x, arrow->y, arrow->x + arrow->AktSIR(), arrow->y + arrow->AktVYS()});
         HDC dc = nullptr;
         EXPECT_EQ(lpDDSBack->GetDC(&dc), DD_OK);
         auto box = [&](HGDIOBJ font, int x, int y, const char* text) {
@@ -150,9 +146,9 @@ TEST_F(Labels, NoLabelIsHiddenOrOnAnother) {
         for (int y = 0; y < 600; ++y)
             for (int x = 0; x < 800; ++x) {
                 if (FramePixel(x, y) != label) continue;
-                bool inside = false;
-                for (const RECT& l : labels) inside = inside || (x >= l.left && x < l.right && y >= l.top && y < l.bottom);
-                outside += !inside;
+                outside += std::none_of(labels.begin(), labels.end(), [&](const RECT& l) {
+                    return x >= l.left && x < l.right && y >= l.top && y < l.bottom;
+                });
             }
         EXPECT_EQ(outside, 0);
     }
