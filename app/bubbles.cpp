@@ -10,6 +10,7 @@
 #include "core/platform/gdi.h"
 #include "core/platform/utf8.h"
 #include "experiments.h"
+#include "label_places.h"
 #include "scene_tools.h"
 
 namespace {
@@ -53,6 +54,12 @@ POINT DrawBubble(HDC dc, int ax, int ay, int dx, int dy, int w, int h, const cha
     if (top < 0 || top + h > tf_SCREEN_H - 10) {
         dy = -dy;
         top = topFor();
+    }
+    // Out from under the menu bar, no further; the pointer still reaches the anchor.
+    const int under = labelPlaces.menuBarBottom - top;
+    if (under > 0) {
+        top += under;
+        dy += under;
     }
 
     // The pointer: a thin wedge from the anchor 15 pixels into the bubble.

@@ -114,7 +114,7 @@ void FillControlsTexts() {
         const char* text;
         int x, y;
     } kTexts[] = {
-        {"Ovládač", 21, 1},    {"Teleso", 2, 17},    {"Velkosť:", 13, 31},        {"Hmotnosť:", 12, 59},
+        {"Ovládač", 21, 1},    {"Teleso", 2, 17},    {"Veľkosť:", 13, 31},        {"Hmotnosť:", 12, 59},
         {"Hustota:", 13, 85},  {"Prostredie", 2, 123}, {"Trenie:", 10, 149},      {"Pružnosť odrazu:", 13, 179},
         {"Gravitácia:", 5, 228},
     };

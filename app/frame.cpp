@@ -65,6 +65,7 @@ void RenderFrame() {
     HDC dc = nullptr;
     const bool whole = SUCCEEDED(lpDDSBack->GetDC(&dc));
     if (whole) {
+        NoteWidgetsOverScene();
         DrawScene(dc);
         lpDDSBack->ReleaseDC(dc);
     }

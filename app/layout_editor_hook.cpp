@@ -60,6 +60,9 @@ void FollowOpenDialog() {
 constexpr WPARAM kF12 = 123;
 constexpr WPARAM kKeypadArrows[] = {98, 100, 102, 104};
 
+// F11 saves the layout while the editor shows; hidden (F12), it leaves F11 to the display.
+bool EditorShown() { return tf_KM.on; }
+
 bool EditorKey(WPARAM key) {
     if ((key >= VK_F1 && key <= kF12) || key == VK_TAB || (key >= VK_LEFT && key <= VK_DOWN)) return true;
     for (WPARAM arrow : kKeypadArrows)
@@ -75,6 +78,7 @@ void StartLayoutEditor() {
     if (!layoutEditor) return;
     FollowOpenDialog();
     tf_KM.on = true;
+    Platform_ClaimF11(EditorShown);
 }
 
 bool LayoutEditorMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -5,7 +5,7 @@
 #include "core/platform/win_types.h"
 
 // Reads VEXA_LAYOUT; with it set to 1 the editor starts shown over the menu bar and the
-// open dialog.
+// open dialog, and F11 is the editor's (it saves) while the editor shows.
 void StartLayoutEditor();
 // Every message, before the program: the editor's keys (F1 to F12, Tab and the arrows) go to
 // the editor alone, whether the key was taken; the mouse goes to both.

@@ -22,7 +22,7 @@ void BuildMainMenu() {
     mainMenu.a = 20;
     mainMenu.d = 3;
     // The leading blanks leave room for the pictures.
-    const char* const items[kMenuDialogs] = {"   Experiment", "   Ovladac", "   Zobrazit",
+    const char* const items[kMenuDialogs] = {"   Experiment", "   Ovládač", "   Zobraziť",
                                              "   Info",       "   Pomoc",   "   Koniec"};
     for (int i = 0; i < kMenuDialogs; ++i) mainMenu.PRIDAJ(i + 1, items[i]);
 }

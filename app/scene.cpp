@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "body.h"
 #include "bubbles.h"
 #include "core/platform/gdi.h"
 #include "experiments.h"
 #include "incline_handles.h"
+#include "label_places.h"
 #include "run_flags.h"
 #include "scene_tools.h"
 #include "vector_drawing.h"
@@ -17,6 +19,18 @@ namespace {
 constexpr int W = tf_SCREEN_W;
 constexpr int H = tf_SCREEN_H;
 constexpr int kVesselLift = 2;  // the vessel stands just above the ground's outline
+constexpr int kTitleX = 70, kTitleY = H - 40;
+constexpr int kStopX = 3, kStopY = 30;
+constexpr const char* kStop = "STOP";
+
+// Where `text` written at (x, y) in `font` lies; the dc keeps the font it had.
+RECT TextBox(HDC dc, HGDIOBJ font, int x, int y, const char* text) {
+    HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size = {0, 0};
+    GetTextExtentPoint32A(dc, text, (int)std::strlen(text), &size);
+    SelectObject(dc, previous);
+    return {x, y, x + size.cx, y + size.cy};
+}
 
 void Ground(HDC dc) { Rectangle(dc, 0, floorY, W, H); }
 
@@ -109,7 +123,7 @@ void DrawTitle(HDC dc) {
     SelectObject(dc, sceneTools.titleFont);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, 0xFF0000);
-    TextOutA(dc, 70, H - 40, titleLine, (int)std::strlen(titleLine));
+    TextOutA(dc, kTitleX, kTitleY, titleLine, (int)std::strlen(titleLine));
 }
 
 void DrawStopMark(HDC dc) {
@@ -117,12 +131,16 @@ void DrawStopMark(HDC dc) {
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, 0x0000FF);
-    TextOutA(dc, 3, 30, "STOP", 4);
+    TextOutA(dc, kStopX, kStopY, kStop, (int)std::strlen(kStop));
 }
 
 void DrawScene(HDC dc) {
     RECT screen = {0, 0, W, H};
     FillRect(dc, &screen, sceneTools.backgroundBrush);
+    // The title and "STOP" are written after the body: its labels keep off them.
+    std::vector<RECT> texts = {TextBox(dc, sceneTools.titleFont, kTitleX, kTitleY, titleLine)};
+    if (paused) texts.push_back(TextBox(dc, GetStockObject(SYSTEM_FONT), kStopX, kStopY, kStop));
+    StartLabels(texts);
     DrawEnvironment(dc);
     body.Draw(dc);
     DrawInclineHandles(dc);

@@ -49,7 +49,7 @@ const PlacedText kHelpTexts[] = {
     {"Môžete pozorovať všetky sily, ktoré na teleso pôsobia,", 15, 55},
     {"ich skladanie a pohybový účinok na teleso.", 15, 70},
     {"Čas scény je možné kedykoľvek zastaviť alebo krokovať.", 15, 85},
-    {"Ak nestačia tf_SYmboly označujúce sily, program môže", 15, 100},
+    {"Ak nestačia symboly označujúce sily, program môže", 15, 100},
     {"sily podrobnejšie popísať.", 15, 115},
     {"-> Ovládanie telesa, manipulácia myšou:", 5, 135},
     {"- Ľavé tlačidlo: Uchopenie telesa a jeho presúvanie", 10, 150},

@@ -9,6 +9,7 @@
 #include "body.h"
 #include "core/platform/gdi.h"
 #include "experiments.h"
+#include "label_places.h"
 #include "scene_tools.h"
 
 namespace {
@@ -79,7 +80,8 @@ void CBody::DrawForceArrow(double fx, double fy, HDC dc, HPEN pen, HBRUSH brush,
     Triangle(dc, tip, a, b);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, labelColour);
-    TextOutA(dc, fx > 0 ? tip.x + 7 : tip.x - 27, tip.y - 7, label, (int)std::strlen(label));
+    const POINT at = PlaceLabel(dc, fx > 0 ? tip.x + 7 : tip.x - 27, tip.y - 7, label);
+    TextOutA(dc, at.x, at.y, label, (int)std::strlen(label));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "dialogs.h"
 #include "display_dialog.h"
 #include "experiment_dialog.h"
+#include "label_places.h"
 #include "main_menu.h"
 #include "pointer.h"
 #include "sheets.h"
@@ -30,6 +31,20 @@ void FillDialogOverlays() {
     FillControlsTexts();
     FillDisplayOverlays();
     FillTextDialogOverlays();
+}
+
+void NoteWidgetsOverScene() {
+    labelPlaces.covered.clear();
+    labelPlaces.menuBarBottom = 0;
+    if (mainMenu.Visible) {
+        if (mainMenu.GeometryDirty) mainMenu.RESET_GEOMETRIE();
+        labelPlaces.covered.push_back(mainMenu.FrameRect);
+        labelPlaces.menuBarBottom = mainMenu.FrameRect.bottom;
+    }
+    for (tf_CTlac* arrow : {&prevExperimentButton, &nextExperimentButton})
+        if (arrow->visible)
+            labelPlaces.covered.push_back(
+                {arrow->x, arrow->y, arrow->x + arrow->AktSIR(), arrow->y + arrow->AktVYS()});
 }
 
 void DrawLibraryStage() {

@@ -13,6 +13,9 @@ void StartSounds(HWND window);
 void BuildWidgets();
 // Start-up: the dialogs' text, decoration and icon overlays.
 void FillDialogOverlays();
+// Each frame before the scene: where the menu bar and the experiment arrows will cover it,
+// for the labels to keep off.
+void NoteWidgetsOverScene();
 // Each frame after the scene: experiment arrows, menus, open dialogs, pointer.
 void DrawLibraryStage();
 // After a lost display: restores the four sheets; the result of the last restore.

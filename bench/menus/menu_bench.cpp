@@ -38,7 +38,7 @@ void MenuBar(tf_CDUI* bar) {
     bar->BackgroundBrush = CreateSolidBrush(0xB4B4B4);
     bar->CharWidth = 11;
     int value = 1;
-    for (const char* text : {"   Experiment", "   Ovladac", "   Zobrazit", "   Info", "   Pomoc", "   Koniec"})
+    for (const char* text : {"   Experiment", "   Ovládač", "   Zobraziť", "   Info", "   Pomoc", "   Koniec"})
         bar->PRIDAJ(value++, text);
 }
 

@@ -7,6 +7,7 @@
 
 #include "bubbles.h"
 #include "incline_handles.h"
+#include "label_places.h"
 #include "scene.h"
 #include "scene_tools.h"
 #include "surface_fixture.h"
@@ -151,6 +152,21 @@ TEST_F(Drawing, BubbleWidensToItsTextAndFlipsAtTheEdges) {
     s.Clear(0);
     DrawBubble(s.dc, 400, 300, 20, -40, 100, 28, std::string(40, 'W').c_str());
     EXPECT_TRUE(s.Is(420 + 400, 232 + 20, kWhite));
+}
+
+// Under the menu bar a bubble moves down out from under it, its pointer still on the anchor:
+// the steepest incline's bubble, whose anchor lies above the screen.
+TEST_F(Drawing, BubbleKeepsOutFromUnderTheMenuBar) {
+    labelPlaces.menuBarBottom = 29;
+    POINT t = DrawBubble(s.dc, 570, -20, -30, -30, 215, 50, "To je NAKLONENÁ ROVINA");
+    EXPECT_EQ(t.y, 29 + 8);
+    EXPECT_EQ(s.Count(330, 0, 520, 29, kWhite), 0);
+    EXPECT_TRUE(s.Is(430, 31, kWhite));
+    EXPECT_GT(s.Count(530, 0, 575, 29, kWhite), 20);  // the pointer, up to the anchor
+    // Clear of the bar, a bubble stays where it was put.
+    s.Clear(0);
+    t = DrawBubble(s.dc, 400, 300, -60, -30, 240, 65, "To je TELESO");
+    EXPECT_EQ(t.y, 213);
 }
 
 // The line written at (x, y) has ink where its measured box is, and its bubble is white

@@ -15,7 +15,7 @@ const char* kDescribeSwitch = "655 70";
 const char* kStopSwitch = "695 70";
 const char* kStartSwitch = "735 70";
 const char* kStepButton = "775 70";
-// Menu bar items: Experiment, Ovladac, Zobrazit, Info, Pomoc, Koniec.
+// Menu bar items: Experiment, Ovládač, Zobraziť, Info, Pomoc, Koniec.
 const char* kMenuControls = "208 16";
 const char* kMenuQuit = "618 16";
 

@@ -1,7 +1,7 @@
 // The real program on a 1024 x 768 X server: F11 and Alt+Enter switch it between the full
 // screen and a window, the mouse lands on the same picture point at every size, the window's
 // size is kept for the next start, and the lesson recorded through the window plays back
-// headless to the same trace, tick for tick.
+// headless to the same trace, tick for tick. While the layout editor shows, F11 is its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -164,6 +164,43 @@ TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
     EXPECT_EQ(g.width, 640);
     EXPECT_EQ(g.height, 480);
     EXPECT_EQ(again.EndWithEscape(), 0);
+}
+
+// Whether the file shows up within a few seconds.
+bool Appears(const std::string& path) {
+    for (int i = 0; i < 30 && !fs::exists(path); i++) Sleep(100);
+    return fs::exists(path);
+}
+
+// The layout editor shown: F11 saves its report and the full screen stays, Alt+Enter
+// switches; hidden with F12, the editor saves nothing and F11 switches again.
+TEST_F(WindowSwitch, WhileTheLayoutEditorShowsF11SavesAndAltEnterSwitches) {
+    // The report is written into the working folder: one of its own.
+    const fs::path home = fs::current_path(), folder = fs::absolute("layout_switch");
+    fs::create_directories(folder);
+    fs::current_path(folder);
+    const std::string report = (folder / "tf_KM_report.txt").string();
+    std::remove(report.c_str());
+    {
+        RunningProgram program(server, "", {{"XDG_CONFIG_HOME", config}, {"VEXA_LAYOUT", "1"}});
+        Screenshot shot;
+        ASSERT_TRUE(program.WaitForPicture(&shot)) << "the program's picture never covered the screen";
+        program.Do("key F11");
+        EXPECT_TRUE(Appears(report));
+        EXPECT_NE(ReadText(report).find("tf_KM_cDLG_8"), std::string::npos) << ReadText(report);
+        EXPECT_EQ(WindowGeometry(server).width, 1024);
+
+        program.Do("key alt+Return");
+        EXPECT_EQ(WindowGeometry(server).width, 800);
+
+        program.Do("key F12");  // the editor hidden
+        std::remove(report.c_str());
+        program.Do("key F11");
+        EXPECT_EQ(WindowGeometry(server).width, 1024);
+        EXPECT_FALSE(fs::exists(report));
+        EXPECT_EQ(program.EndWithEscape(), 0);
+    }
+    fs::current_path(home);
 }
 
 }  // namespace

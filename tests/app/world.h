@@ -5,6 +5,7 @@
 #include "experiments.h"
 #include "frame.h"
 #include "initial_settings.h"
+#include "label_places.h"
 #include "run_flags.h"
 #include "scene_tools.h"
 
@@ -34,6 +35,7 @@ inline void ResetWorld(int experiment) {
     showAllForces = showResultant = showVelocity = 1;
     darkLabels = 0;
     labelColour = 0xFFFFFF;
+    labelPlaces = LabelPlaces();
     NoteFrameInput();  // changed behind the program's back: the next tick draws
 }
 

@@ -59,7 +59,7 @@ TEST_F(Xvfb, MouseDrivesArrowsMenuBarAndKnob) {
     ASSERT_TRUE(shot.Take(server));
     EXPECT_GT(Count(shot, 100, 400, 300, 500, kWheel), 20);
 
-    // The menu bar's "Ovladac" opens the controls dialog (grey at its middle).
+    // The menu bar's "Ovládač" opens the controls dialog (grey at its middle).
     const uint32_t kDialogGrey = 0xB4B4B4;
     EXPECT_LT(Count(shot, 120, 250, 180, 300, kDialogGrey, 8), 100);
     program.Do("mousemove 208 16 click 1");

@@ -198,6 +198,36 @@ TEST_F(SdlDisplay, AWindowOnRequestShowsThePictureUnscaled) {
     backend->CloseDisplay();
 }
 
+bool g_f11Claimed = false;
+bool F11Claim() { return g_f11Claimed; }
+
+// A program that claims F11 (a layout editor saves with it) hears it as a key while the full
+// screen stays; Alt+Enter still switches; the claim given up, F11 switches again unheard.
+TEST_F(SdlDisplay, F11ClaimedByTheProgramIsItsKeyAndAltEnterStillSwitches) {
+    ASSERT_NE(OpenWindow(), nullptr);
+    const std::vector<Probe> fullScreen = {{164, 5, 0xFF0000}, {1115, 714, 0xFFFFFF}, {156, 100, 0x000000}};
+    const std::vector<Probe> window = {{240, 60, 0xFF0000}, {1039, 659, 0xFFFFFF}, {239, 60, 0x000000}};
+    ExpectOnScreen(fullScreen);
+    Platform_ClaimF11(F11Claim);
+    g_f11Claimed = true;
+    server.Run("xdotool key F11");
+    EXPECT_TRUE(PumpUntil([] { return Got(WM_KEYDOWN, VK_F1 + 10, 1); }));
+    EXPECT_TRUE(PumpUntil([] { return Got(WM_KEYUP, VK_F1 + 10, (LPARAM)0xC0000001u); }));
+    ExpectOnScreen(fullScreen);
+
+    server.Run("xdotool key alt+Return");
+    ExpectOnScreen(window);
+
+    g_f11Claimed = false;
+    g_received.clear();
+    server.Run("xdotool key F11");
+    ExpectOnScreen(fullScreen);
+    server.Run("xdotool key Escape");
+    EXPECT_TRUE(PumpUntil([] { return Got(WM_KEYUP, VK_ESCAPE, (LPARAM)0xC0000001u); }));
+    EXPECT_FALSE(Got(WM_KEYDOWN, VK_F1 + 10, 1) || Got(WM_KEYUP, VK_F1 + 10, (LPARAM)0xC0000001u));
+    backend->CloseDisplay();
+}
+
 // A screen of 16 bits a pixel: the window's surface is not 32-bit, and SDL converts.
 class SdlSixteenBitScreen : public SdlDisplay {
 protected:

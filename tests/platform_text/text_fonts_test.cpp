@@ -61,7 +61,7 @@ TEST_F(Fonts, ArialResolvesToAFaceWithArialsWidths) {
     EXPECT_EQ(tm.tmHeight, 15);
     EXPECT_EQ(tm.tmAveCharWidth, 10);
     // The main menu gives each item 11 pixels a character and 2 more.
-    for (const char* item : {"   Experiment", "   Ovladac", "   Zobrazit", "   Info", "   Pomoc", "   Koniec"})
+    for (const char* item : {"   Experiment", "   Ovládač", "   Zobraziť", "   Info", "   Pomoc", "   Koniec"})
         EXPECT_LE(Extent(dc, item).cx, 11 * Utf8Length(item) + 2) << item;
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
     DeleteObject(big);

@@ -1,7 +1,7 @@
 // The SDL2 backend: a full-screen window on the desktop (or a resizable window with
-// VEXA_WINDOW=1; F11 or Alt+Enter switch between the two) that shows the picture scaled
-// sharply to fit with its aspect kept, input turned into window messages, and audio that
-// mixes the playing sound buffers.
+// VEXA_WINDOW=1; Alt+Enter, and F11 unless the program claims it, switch between the two)
+// that shows the picture scaled sharply to fit with its aspect kept, input turned into window
+// messages, and audio that mixes the playing sound buffers.
 //
 // The picture goes straight into the window's own surface: only the parts of a frame that
 // differ from the one on screen are scaled, converted and sent to the display. On X11 that
@@ -169,8 +169,8 @@ struct SdlBackend : Backend {
         shownFrame.clear();
     }
 
-    // F11 or Alt+Enter: full screen to a window of the size and place it had (centred the
-    // first time), and back.
+    // F11 (unclaimed) or Alt+Enter: full screen to a window of the size and place it had
+    // (centred the first time), and back.
     void SwitchFullScreen() {
         if (!window) return;
         if (fullScreen) {
@@ -322,8 +322,10 @@ struct SdlBackend : Backend {
             const SDL_Keysym key = e.key.keysym;
             bool down = e.type == SDL_KEYDOWN;
             // The switch between full screen and a window is the display's: the program
-            // hears neither the press nor the release.
-            if (down && (key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT)))) {
+            // hears neither the press nor the release (F11 only while it has not claimed it).
+            const bool switches = key.sym == SDLK_F11 ? !Platform_F11Claimed()
+                                                      : key.sym == SDLK_RETURN && (key.mod & KMOD_ALT);
+            if (down && switches) {
                 if (!e.key.repeat) SwitchFullScreen();
                 switchKey = key.sym;
                 break;

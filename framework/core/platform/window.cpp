@@ -67,6 +67,7 @@ struct Queue {
     bool mainWindowChosen = false;
     HCURSOR cursor = nullptr;
     std::vector<std::unique_ptr<PlatformIcon>> icons;
+    KeyClaim f11Claim = nullptr;
 };
 
 Queue& Q() {
@@ -482,4 +483,12 @@ SHORT GetAsyncKeyState(int virtualKey) {
     int state = (q.keyDown[virtualKey] ? 0x8000 : 0) | (q.keyPressedSinceAsked[virtualKey] ? 1 : 0);
     q.keyPressedSinceAsked[virtualKey] = 0;
     return (SHORT)state;
+}
+
+void Platform_ClaimF11(KeyClaim claim) {
+    Q().f11Claim = claim;
+}
+
+bool Platform_F11Claimed() {
+    return Q().f11Claim && Q().f11Claim();
 }

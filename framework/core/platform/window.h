@@ -132,3 +132,11 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 int GetSystemMetrics(int index);
 int MessageBoxA(HWND window, LPCSTR text, LPCSTR caption, UINT type);
 SHORT GetAsyncKeyState(int virtualKey);
+
+// F11 and Alt+Enter switch the display between the full screen and a window; the program
+// hears neither. A program that needs F11 for itself (a layout editor saves with it) names
+// a test: while the test answers true, F11 comes to the program as any other key does, and
+// Alt+Enter alone switches. Null gives F11 back to the display.
+typedef bool (*KeyClaim)();
+void Platform_ClaimF11(KeyClaim claim);
+bool Platform_F11Claimed();
