@@ -58,7 +58,9 @@ TEST_F(Widgets, TextsAreSpelledAsSlovakIsWritten) {
 TEST_F(Widgets, EveryTextFitsItsPlace) {
     HDC dc = nullptr;
     ASSERT_EQ(lpDDSBack->GetDC(&dc), DD_OK);
-    // A menu item's text within the item, which the bar sizes by counting characters.
+    // A menu item's text within the item, which the bar sizes by counting characters when it
+    // is first drawn.
+    if (mainMenu.GeometryDirty) mainMenu.RESET_GEOMETRIE();
     SelectObject(dc, mainMenu.Font);
     for (int i = 0; i < mainMenu.Count(); ++i) {
         const tf_TVOLBA* item = mainMenu.VOLBA(i);
