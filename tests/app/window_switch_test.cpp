@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 struct Geometry {
     int x = -1, y = -1, width = -1, height = -1;
+    bool operator==(const Geometry&) const = default;
 };
 
 // The program's window as the X server has it.
@@ -71,6 +72,25 @@ protected:
         for (const char* file : {"switch.script", "switch_live.csv", "switch_replay.csv"}) std::remove(file);
     }
 
+    // Waits until the program's window is as `wanted` says; the last geometry seen.
+    template <typename Wanted>
+    Geometry WaitForWindow(Wanted wanted) {
+        Geometry g;
+        WaitUntil([&] { return wanted(g = WindowGeometry(server)); });
+        return g;
+    }
+    Geometry WaitForWindow(const Geometry& wanted) {
+        return WaitForWindow([&](const Geometry& g) { return g == wanted; });
+    }
+
+    // What the window asks of a window manager for its size, once `wanted` holds of it.
+    template <typename Wanted>
+    std::string WaitForSizeHints(Wanted wanted) {
+        std::string hints;
+        WaitUntil([&] { return wanted(hints = SizeHints(server)); });
+        return hints;
+    }
+
     // Moves the mouse to where point (x, y) of the 800 x 600 picture is in the window,
     // which the picture fills at every size here.
     void MoveTo(RunningProgram& program, int x, int y) {
@@ -100,20 +120,22 @@ TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
 
         // F11: an 800 x 600 window, centred.
         program.Do("key F11");
-        Geometry g = WindowGeometry(server);
+        Geometry g = WaitForWindow({112, 84, 800, 600});
         EXPECT_EQ(g.width, 800);
         EXPECT_EQ(g.height, 600);
         EXPECT_EQ(g.x, 112);
         EXPECT_EQ(g.y, 84);
         // A window manager is asked to keep the picture's shape (Xvfb has none: bars do).
-        EXPECT_NE(SizeHints(server).find("program specified minimum aspect ratio: 800/600"), std::string::npos)
-            << SizeHints(server);
+        const char* aspect = "program specified minimum aspect ratio: 800/600";
+        const std::string hints =
+            WaitForSizeHints([&](const std::string& h) { return h.find(aspect) != std::string::npos; });
+        EXPECT_NE(hints.find(aspect), std::string::npos) << hints;
         MoveTo(program, 200, 150);
         MoveTo(program, 600, 300);
 
         // Made smaller, 640 x 480: the body (at 200, 475 of the picture) is thrown from there.
         program.Do("search --name '^Vexa$' windowsize %1 640 480");
-        ASSERT_EQ(WindowGeometry(server).width, 640);
+        ASSERT_EQ(WaitForWindow({112, 84, 640, 480}).width, 640);
         MoveTo(program, 200, 150);
         MoveTo(program, 600, 300);
         MoveTo(program, 200, 475);
@@ -127,10 +149,12 @@ TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
         // Alt+Enter: the full screen again; F11: back to the window of the size and place it
         // had (not centred again).
         program.Do("key alt+Return");
-        EXPECT_EQ(WindowGeometry(server).width, 1024);
-        EXPECT_EQ(SizeHints(server).find("aspect"), std::string::npos) << SizeHints(server);
+        EXPECT_EQ(WaitForWindow([](const Geometry& now) { return now.width == 1024; }).width, 1024);
+        const std::string fullHints =
+            WaitForSizeHints([](const std::string& h) { return h.find("aspect") == std::string::npos; });
+        EXPECT_EQ(fullHints.find("aspect"), std::string::npos) << fullHints;
         program.Do("key F11");
-        g = WindowGeometry(server);
+        g = WaitForWindow({112, 84, 640, 480});
         EXPECT_EQ(g.width, 640);
         EXPECT_EQ(g.height, 480);
         EXPECT_EQ(g.x, 112);
@@ -158,9 +182,7 @@ TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
 
     // The next start in a window opens at the kept size.
     RunningProgram again(server, "", {{"XDG_CONFIG_HOME", config}, {"VEXA_WINDOW", "1"}});
-    for (int i = 0; i < 50 && WindowGeometry(server).width < 0; i++) Sleep(100);
-    Sleep(300);
-    const Geometry g = WindowGeometry(server);
+    const Geometry g = WaitForWindow([](const Geometry& now) { return now.width == 640 && now.height == 480; });
     EXPECT_EQ(g.width, 640);
     EXPECT_EQ(g.height, 480);
     EXPECT_EQ(again.EndWithEscape(), 0);
