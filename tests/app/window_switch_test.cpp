@@ -91,6 +91,15 @@ protected:
         return hints;
     }
 
+    // Whether the window shows the body (a green box of 100 x 50) centred on point (x, y) of
+    // the picture.
+    bool BodyAt(const Screenshot& shot, int x, int y) {
+        const Geometry g = WindowGeometry(server);
+        for (int dx : {-35, 35})
+            if (shot.At(g.x + (x + dx) * g.width / 800, g.y + (y - 15) * g.height / 600) != 0x00FF00) return false;
+        return true;
+    }
+
     // Moves the mouse to where point (x, y) of the 800 x 600 picture is in the window,
     // which the picture fills at every size here.
     void MoveTo(RunningProgram& program, int x, int y) {
@@ -142,9 +151,14 @@ TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
         program.Do("mousedown 1");
         MoveTo(program, 300, 400);
         MoveTo(program, 400, 300);
+        // A frame passes with the body there before it is let go, and it flies off.
+        auto held = [&](const Screenshot& s) { return BodyAt(s, 400, 300); };
+        ASSERT_TRUE(program.WaitForScreen(&shot, held)) << "the body never followed the mouse to 400, 300";
         program.Do("mouseup 1");
         program.Do("key space");  // time stops ...
         program.Do("key space");  // ... and runs again
+        EXPECT_TRUE(program.WaitForScreen(&shot, [&](const Screenshot& s) { return !held(s); }))
+            << "the body stayed where it was let go";
 
         // Alt+Enter: the full screen again; F11: back to the window of the size and place it
         // had (not centred again).
@@ -176,8 +190,9 @@ TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
     const std::string command = "VEXA_SCRIPT=switch.script VEXA_TRACE=switch_replay.csv '" VEXA_PROGRAM "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string live = ReadText("switch_live.csv"), replayed = ReadText("switch_replay.csv");
-    EXPECT_GT(std::count(live.begin(), live.end(), '\n'), 20);
-    EXPECT_NE(live.find(",3,400,300,"), std::string::npos) << "the body was never thrown from 400, 300";
+    const size_t thrown = live.find(",3,400,300,");
+    ASSERT_NE(thrown, std::string::npos) << "the body was never thrown from 400, 300";
+    EXPECT_GT(std::count(live.begin() + thrown, live.end(), '\n'), 1) << "the trace ends where the body was let go";
     EXPECT_EQ(replayed, live);
 
     // The next start in a window opens at the kept size.
