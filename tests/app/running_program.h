@@ -1,18 +1,15 @@
 // The real program with a real window on a private X server, driven by xdotool.
 #pragma once
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform_system/x_server.h"
-
-inline void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // The program on a private X server, full screen unless `environment` asks otherwise.
 // audioFile: where SDL's file audio driver writes the sound (none: no sound); environment:
@@ -45,42 +42,45 @@ public:
         }
     }
 
-    // Waits until the program's picture covers the screen.
-    bool WaitForPicture(Screenshot* shot) {
-        for (int i = 0; i < 100; i++) {
-            Sleep(100);
-            if (!shot->Take(server_)) continue;
-            int lit = 0;
-            for (int y = 0; y < shot->height; y += 16)
-                for (int x = 0; x < shot->width; x += 16) lit += shot->At(x, y) != 0;
-            if (lit > (shot->width / 16) * (shot->height / 16) / 2) return true;
-        }
-        return false;
+    // Takes screenshots until one shows what `shown` wants (it stays in *shot); false when the
+    // program ended or the wait ran out first.
+    template <typename Condition>
+    bool WaitForScreen(Screenshot* shot, Condition shown) {
+        bool seen = false;
+        WaitUntil([&] { return Ended() || (seen = shot->Take(server_) && shown(*shot)); });
+        return seen;
     }
 
-    // xdotool commands, then time for a few frames.
-    void Do(const std::string& commands) {
-        server_.Run("xdotool " + commands);
-        Sleep(300);
+    // Waits until the program's picture covers the screen.
+    bool WaitForPicture(Screenshot* shot) {
+        return WaitForScreen(shot, [](const Screenshot& s) { return s.MostlyLit(); });
     }
+
+    // xdotool commands: the X server hands their input to the program in this order, however
+    // slowly it takes it.
+    void Do(const std::string& commands) { EXPECT_EQ(server_.Run("xdotool " + commands), 0) << commands; }
 
     // Escape until the program ends; its exit code, or -1.
     int EndWithEscape() {
         int status = 0;
-        for (int i = 0; i < 10; i++) {
-            server_.Run("xdotool key Escape");
-            for (int j = 0; j < 20; j++) {
-                Sleep(50);
-                if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                    pid_ = -1;
-                    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-                }
-            }
-        }
-        return -1;
+        if (pid_ > 0 && ::EndWithEscape(server_, pid_, &status)) Reaped(status);
+        return exitCode_;
     }
 
 private:
+    // Whether the program has ended (then reaped, its exit code kept).
+    bool Ended() {
+        int status = 0;
+        if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) Reaped(status);
+        return pid_ <= 0;
+    }
+
+    void Reaped(int status) {
+        pid_ = -1;
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
     const XServer& server_;
     pid_t pid_ = -1;
+    int exitCode_ = -1;
 };

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 struct Geometry {
     int x = -1, y = -1, width = -1, height = -1;
+    bool operator==(const Geometry&) const = default;
 };
 
 // The program's window as the X server has it.
@@ -71,6 +72,34 @@ protected:
         for (const char* file : {"switch.script", "switch_live.csv", "switch_replay.csv"}) std::remove(file);
     }
 
+    // Waits until the program's window is as `wanted` says; the last geometry seen.
+    template <typename Wanted>
+    Geometry WaitForWindow(Wanted wanted) {
+        Geometry g;
+        WaitUntil([&] { return wanted(g = WindowGeometry(server)); });
+        return g;
+    }
+    Geometry WaitForWindow(const Geometry& wanted) {
+        return WaitForWindow([&](const Geometry& g) { return g == wanted; });
+    }
+
+    // What the window asks of a window manager for its size, once `wanted` holds of it.
+    template <typename Wanted>
+    std::string WaitForSizeHints(Wanted wanted) {
+        std::string hints;
+        WaitUntil([&] { return wanted(hints = SizeHints(server)); });
+        return hints;
+    }
+
+    // Whether the window shows the body (a green box of 100 x 50) centred on point (x, y) of
+    // the picture.
+    bool BodyAt(const Screenshot& shot, int x, int y) {
+        const Geometry g = WindowGeometry(server);
+        for (int dx : {-35, 35})
+            if (shot.At(g.x + (x + dx) * g.width / 800, g.y + (y - 15) * g.height / 600) != 0x00FF00) return false;
+        return true;
+    }
+
     // Moves the mouse to where point (x, y) of the 800 x 600 picture is in the window,
     // which the picture fills at every size here.
     void MoveTo(RunningProgram& program, int x, int y) {
@@ -100,37 +129,46 @@ TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
 
         // F11: an 800 x 600 window, centred.
         program.Do("key F11");
-        Geometry g = WindowGeometry(server);
+        Geometry g = WaitForWindow({112, 84, 800, 600});
         EXPECT_EQ(g.width, 800);
         EXPECT_EQ(g.height, 600);
         EXPECT_EQ(g.x, 112);
         EXPECT_EQ(g.y, 84);
         // A window manager is asked to keep the picture's shape (Xvfb has none: bars do).
-        EXPECT_NE(SizeHints(server).find("program specified minimum aspect ratio: 800/600"), std::string::npos)
-            << SizeHints(server);
+        const char* aspect = "program specified minimum aspect ratio: 800/600";
+        const std::string hints =
+            WaitForSizeHints([&](const std::string& h) { return h.find(aspect) != std::string::npos; });
+        EXPECT_NE(hints.find(aspect), std::string::npos) << hints;
         MoveTo(program, 200, 150);
         MoveTo(program, 600, 300);
 
         // Made smaller, 640 x 480: the body (at 200, 475 of the picture) is thrown from there.
         program.Do("search --name '^Vexa$' windowsize %1 640 480");
-        ASSERT_EQ(WindowGeometry(server).width, 640);
+        ASSERT_EQ(WaitForWindow({112, 84, 640, 480}).width, 640);
         MoveTo(program, 200, 150);
         MoveTo(program, 600, 300);
         MoveTo(program, 200, 475);
         program.Do("mousedown 1");
         MoveTo(program, 300, 400);
         MoveTo(program, 400, 300);
+        // A frame passes with the body there before it is let go, and it flies off.
+        auto held = [&](const Screenshot& s) { return BodyAt(s, 400, 300); };
+        ASSERT_TRUE(program.WaitForScreen(&shot, held)) << "the body never followed the mouse to 400, 300";
         program.Do("mouseup 1");
         program.Do("key space");  // time stops ...
         program.Do("key space");  // ... and runs again
+        EXPECT_TRUE(program.WaitForScreen(&shot, [&](const Screenshot& s) { return !held(s); }))
+            << "the body stayed where it was let go";
 
         // Alt+Enter: the full screen again; F11: back to the window of the size and place it
         // had (not centred again).
         program.Do("key alt+Return");
-        EXPECT_EQ(WindowGeometry(server).width, 1024);
-        EXPECT_EQ(SizeHints(server).find("aspect"), std::string::npos) << SizeHints(server);
+        EXPECT_EQ(WaitForWindow([](const Geometry& now) { return now.width == 1024; }).width, 1024);
+        const std::string fullHints =
+            WaitForSizeHints([](const std::string& h) { return h.find("aspect") == std::string::npos; });
+        EXPECT_EQ(fullHints.find("aspect"), std::string::npos) << fullHints;
         program.Do("key F11");
-        g = WindowGeometry(server);
+        g = WaitForWindow({112, 84, 640, 480});
         EXPECT_EQ(g.width, 640);
         EXPECT_EQ(g.height, 480);
         EXPECT_EQ(g.x, 112);
@@ -152,15 +190,14 @@ TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
     const std::string command = "VEXA_SCRIPT=switch.script VEXA_TRACE=switch_replay.csv '" VEXA_PROGRAM "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string live = ReadText("switch_live.csv"), replayed = ReadText("switch_replay.csv");
-    EXPECT_GT(std::count(live.begin(), live.end(), '\n'), 20);
-    EXPECT_NE(live.find(",3,400,300,"), std::string::npos) << "the body was never thrown from 400, 300";
+    const size_t thrown = live.find(",3,400,300,");
+    ASSERT_NE(thrown, std::string::npos) << "the body was never thrown from 400, 300";
+    EXPECT_GT(std::count(live.begin() + thrown, live.end(), '\n'), 1) << "the trace ends where the body was let go";
     EXPECT_EQ(replayed, live);
 
     // The next start in a window opens at the kept size.
     RunningProgram again(server, "", {{"XDG_CONFIG_HOME", config}, {"VEXA_WINDOW", "1"}});
-    for (int i = 0; i < 50 && WindowGeometry(server).width < 0; i++) Sleep(100);
-    Sleep(300);
-    const Geometry g = WindowGeometry(server);
+    const Geometry g = WaitForWindow([](const Geometry& now) { return now.width == 640 && now.height == 480; });
     EXPECT_EQ(g.width, 640);
     EXPECT_EQ(g.height, 480);
     EXPECT_EQ(again.EndWithEscape(), 0);

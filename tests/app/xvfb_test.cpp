@@ -46,36 +46,33 @@ TEST_F(Xvfb, MouseDrivesArrowsMenuBarAndKnob) {
     ASSERT_EQ(shot.width, 800);
 
     // The program's open hand where the mouse is, on the dark background: white fingers.
-    const int handBox[4] = {600, 300, 626, 326};
-    EXPECT_EQ(Count(shot, handBox[0], handBox[1], handBox[2], handBox[3], 0xFFFFFF), 0);
+    auto fingers = [](const Screenshot& s) { return Count(s, 600, 300, 626, 326, 0xFFFFFF); };
+    EXPECT_EQ(fingers(shot), 0);
     program.Do("mousemove 600 300");
-    ASSERT_TRUE(shot.Take(server));
-    EXPECT_GT(Count(shot, handBox[0], handBox[1], handBox[2], handBox[3], 0xFFFFFF), 30);
+    EXPECT_TRUE(program.WaitForScreen(&shot, [&](const Screenshot& s) { return fingers(s) > 30; })) << fingers(shot);
 
     // The next arrow: experiment 4, the cart, with its yellow wheels.
-    const uint32_t kWheel = 0xFFFF00;
-    EXPECT_EQ(Count(shot, 100, 400, 300, 500, kWheel), 0);
+    auto wheels = [](const Screenshot& s) { return Count(s, 100, 400, 300, 500, 0xFFFF00); };
+    EXPECT_EQ(wheels(shot), 0);
     program.Do("mousemove 771 568 click 1");
-    ASSERT_TRUE(shot.Take(server));
-    EXPECT_GT(Count(shot, 100, 400, 300, 500, kWheel), 20);
+    EXPECT_TRUE(program.WaitForScreen(&shot, [&](const Screenshot& s) { return wheels(s) > 20; })) << wheels(shot);
 
     // The menu bar's "Ovládač" opens the controls dialog (grey at its middle).
-    const uint32_t kDialogGrey = 0xB4B4B4;
-    EXPECT_LT(Count(shot, 120, 250, 180, 300, kDialogGrey, 8), 100);
+    auto dialogGrey = [](const Screenshot& s) { return Count(s, 120, 250, 180, 300, 0xB4B4B4, 8); };
+    EXPECT_LT(dialogGrey(shot), 100);
     program.Do("mousemove 208 16 click 1");
-    ASSERT_TRUE(shot.Take(server));
-    EXPECT_GT(Count(shot, 120, 250, 180, 300, kDialogGrey, 8), 2500);
+    EXPECT_TRUE(program.WaitForScreen(&shot, [&](const Screenshot& s) { return dialogGrey(s) > 2500; }))
+        << dialogGrey(shot);
 
     // Its size knob pulled to the left end: the body (green) becomes much smaller.
-    const uint32_t kBody = 0x00FF00;
-    const int before = Count(shot, 0, 300, 800, 520, kBody);
+    auto body = [](const Screenshot& s) { return Count(s, 0, 300, 800, 520, 0x00FF00); };
+    const int before = body(shot);
+    EXPECT_GT(before, 3000);
     program.Do("mousemove 242 87 mousedown 1");
     program.Do("mousemove 160 87");
     program.Do("mousemove 60 87 mouseup 1");
-    ASSERT_TRUE(shot.Take(server));
-    const int after = Count(shot, 0, 300, 800, 520, kBody);
-    EXPECT_GT(before, 3000);
-    EXPECT_LT(after, before / 3);
+    EXPECT_TRUE(program.WaitForScreen(&shot, [&](const Screenshot& s) { return body(s) < before / 3; }))
+        << body(shot) << " of " << before;
 
     EXPECT_EQ(program.EndWithEscape(), 0);
 }
@@ -93,20 +90,6 @@ std::string ReadFile(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// What the program wrote to its sound device during a run: with a press on the next arrow,
-// or without.
-std::vector<int16_t> RecordRun(const XServer& server, const std::string& file, bool press) {
-    std::remove(file.c_str());
-    RunningProgram program(server, file);
-    Screenshot shot;
-    if (!program.WaitForPicture(&shot)) return {};
-    program.Do("mousemove 771 568");
-    if (press) program.Do("click 1");
-    Sleep(500);
-    program.EndWithEscape();
-    return Samples(ReadFile(file), 0);
-}
-
 // Whether the click's wave is in the stereo output at 44 100 frames a second: each of its
 // mono samples at 22 050 a second in two frames, both channels, unchanged.
 bool HasClick(const std::vector<int16_t>& out, const std::vector<int16_t>& click) {
@@ -122,6 +105,26 @@ bool HasClick(const std::vector<int16_t>& out, const std::vector<int16_t>& click
     return false;
 }
 
+// What the program wrote to its sound device during a run: with a press on the next arrow or
+// without, until the device has played on for half a second after it (and, with the press,
+// the click has come out).
+std::vector<int16_t> RecordRun(const XServer& server, const std::string& file, bool press,
+                               const std::vector<int16_t>& click) {
+    std::remove(file.c_str());
+    RunningProgram program(server, file);
+    Screenshot shot;
+    if (!program.WaitForPicture(&shot)) return {};
+    program.Do("mousemove 771 568");
+    if (press) program.Do("click 1");
+    const size_t then = Samples(ReadFile(file), 0).size();
+    WaitUntil([&] {
+        const std::vector<int16_t> out = Samples(ReadFile(file), 0);
+        return out.size() > then + 44100 && (!press || HasClick(out, click));
+    });
+    program.EndWithEscape();
+    return Samples(ReadFile(file), 0);
+}
+
 // The program starts with the pointer over the experiment chooser, so its hover sound may
 // play; the click is heard only after a press on the arrow.
 TEST_F(Xvfb, ClickReachesTheSoundDevice) {
@@ -132,8 +135,8 @@ TEST_F(Xvfb, ClickReachesTheSoundDevice) {
     ASSERT_GT(click.size(), 500u);
 
     const std::string name = "click_audio" + server.Display().substr(1);
-    const std::vector<int16_t> quiet = RecordRun(server, name + "_none.raw", false);
-    const std::vector<int16_t> clicked = RecordRun(server, name + "_click.raw", true);
+    const std::vector<int16_t> quiet = RecordRun(server, name + "_none.raw", false, click);
+    const std::vector<int16_t> clicked = RecordRun(server, name + "_click.raw", true, click);
     ASSERT_GT(quiet.size(), 44100u) << "the file audio driver wrote nothing";
     EXPECT_FALSE(HasClick(quiet, click));
     EXPECT_TRUE(HasClick(clicked, click));

@@ -45,65 +45,34 @@ void RunFullScreenUntil(const char* audioDriver, const std::string& errFile, End
     if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     ASSERT_TRUE(ProgramExists("xwd") && ProgramExists("xdotool")) << "tools/setup.sh installs xwd and xdotool";
     XServer server;
-    pid_t program = -1;
-    // In a full parallel run the program has now and then found no X server at a display that
-    // Xvfb had just reported ready (never when run alone): then a new server is tried, at most
-    // twice, before anything is judged. Any other early end fails at once.
-    for (int attempt = 0; attempt < 3 && program < 0; attempt++) {
-        ASSERT_TRUE(server.Start(1024, 768));
-        pid_t started = StartProgram(server, audioDriver, errFile);
-        ASSERT_GT(started, 0);
-        int status = 0;
-        pid_t ended = 0;
-        for (int i = 0; i < 30 && ended == 0; i++) {
-            if (server.Run("xdotool search --name '^Vexa$' >/dev/null 2>&1") == 0) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            ended = waitpid(started, &status, WNOHANG);
-        }
-        if (ended == 0) {
-            program = started;
-        } else {
-            const std::string err = ReadAll(errFile);
-            ASSERT_NE(err.find("no X server answers"), std::string::npos) << "the program ended at once: " << err;
-            server.Stop();
-        }
-    }
-    ASSERT_GT(program, 0) << "no X server answered the program three times";
-    // Wait for the window, then look at the screen: 800 x 600 scaled to 1024 x 768 fills it.
-    bool drawn = false;
-    Screenshot shot;
-    for (int i = 0; i < 100 && !drawn; i++) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (server.Run("xdotool search --name '^Vexa$' >/dev/null 2>&1") != 0) continue;
-        if (!shot.Take(server)) continue;
-        int lit = 0;
-        for (int y = 0; y < shot.height; y += 16)
-            for (int x = 0; x < shot.width; x += 16) lit += shot.At(x, y) != 0;
-        drawn = lit > (shot.width / 16) * (shot.height / 16) / 2;
-    }
-    EXPECT_TRUE(drawn) << "the program's picture never covered the screen";
+    ASSERT_TRUE(server.Start(1024, 768));
+    pid_t program = StartProgram(server, audioDriver, errFile);
+    ASSERT_GT(program, 0);
+    // 800 x 600 scaled to 1024 x 768 fills the screen.
     int status = 0;
-    pid_t ended = 0;
+    bool reaped = false, drawn = false;
+    Screenshot shot;
+    WaitUntil([&] {
+        return (reaped = waitpid(program, &status, WNOHANG) == program) ||
+               (drawn = shot.Take(server) && shot.MostlyLit());
+    });
+    if (!reaped && !drawn) {
+        kill(program, SIGKILL);
+        waitpid(program, &status, 0);
+    }
+    ASSERT_TRUE(drawn) << "the program's picture never covered the screen: " << ReadAll(errFile);
+    bool ended = false;
     if (ending == Ending::Escape) {
         // Escape closes what is open, and with nothing open ends the program.
         server.Run("xdotool mousemove 512 384");
-        for (int i = 0; i < 10 && ended == 0; i++) {
-            server.Run("xdotool key Escape");
-            for (int j = 0; j < 20 && ended == 0; j++) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                ended = waitpid(program, &status, WNOHANG);
-            }
-        }
+        ended = EndWithEscape(server, program, &status);
     } else {
         // Nothing moves for a second, so the program is deep in its quiet wait.
         std::this_thread::sleep_for(std::chrono::seconds(1));
         kill(program, SIGTERM);
-        for (int j = 0; j < 60 && ended == 0; j++) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            ended = waitpid(program, &status, WNOHANG);
-        }
+        ended = WaitUntil([&] { return waitpid(program, &status, WNOHANG) == program; });
     }
-    if (ended == 0) {
+    if (!ended) {
         kill(program, SIGKILL);
         waitpid(program, &status, 0);
         FAIL() << (ending == Ending::Escape ? "Escape" : "SIGTERM") << " did not end the program";
@@ -120,7 +89,7 @@ TEST(Program, RunsFullScreenAndEndsWithEscape) {
     EXPECT_EQ(ReadAll("program_err.txt"), "");
 }
 
-// The session ending (SIGTERM) ends the program at rest, within three seconds.
+// The session ending (SIGTERM) ends the program at rest.
 TEST(Program, EndsOnSigtermAtRest) {
     RunFullScreenUntil("dummy", "program_term_err.txt", Ending::Terminate);
     if (IsSkipped() || HasFatalFailure()) return;

@@ -88,16 +88,14 @@ protected:
         backend.reset();
     }
 
-    // Dispatches messages until `seen` holds or a few seconds have passed.
+    // Dispatches messages until `seen` holds or the wait runs out.
     template <typename Condition>
     bool PumpUntil(Condition seen) {
-        for (int i = 0; i < 300; i++) {
+        return WaitUntil([&] {
             MSG msg;
             while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-            if (seen()) return true;
-            SDL_Delay(10);
-        }
-        return false;
+            return seen();
+        });
     }
 
     HWND OpenWindow() {
@@ -112,16 +110,15 @@ protected:
 
     // Presents `frame` until the screen shows `probes`; the last screen read is in `shot`.
     void ShowUntil(const std::vector<uint16_t>& frame, const std::vector<Probe>& probes, Screenshot* shot) {
-        bool shown = false;
-        for (int attempt = 0; attempt < 30 && !shown; attempt++) {
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        bool taken = true;
+        PumpUntil([&] {
             backend->Present(frame.data(), 800 * 2, 800, 600);
-            SDL_Delay(100);
-            ASSERT_TRUE(shot->Take(server));
-            shown = true;
-            for (const Probe& p : probes) shown = shown && Near(shot->At(p.x, p.y), p.rgb);
-        }
+            if (!(taken = shot->Take(server))) return true;
+            for (const Probe& p : probes)
+                if (!Near(shot->At(p.x, p.y), p.rgb)) return false;
+            return true;
+        });
+        ASSERT_TRUE(taken) << "the screen could not be read";
         for (const Probe& p : probes)
             EXPECT_TRUE(Near(shot->At(p.x, p.y), p.rgb)) << p.x << "," << p.y << ": " << std::hex << shot->At(p.x, p.y);
     }
@@ -357,10 +354,7 @@ TEST_F(SdlDisplay, FocusBecomesActivationAndAMinimisedFullScreenLosesTheSurfaces
 // Waits, in real time, for the buffer to stop playing.
 DWORD StatusAfterPlaying(IDirectSoundBuffer* buffer) {
     DWORD status = DSBSTATUS_PLAYING;
-    for (int i = 0; i < 300 && status == DSBSTATUS_PLAYING; i++) {
-        SDL_Delay(10);
-        buffer->GetStatus(&status);
-    }
+    WaitUntil([&] { return buffer->GetStatus(&status) != DS_OK || status != DSBSTATUS_PLAYING; });
     return status;
 }
 

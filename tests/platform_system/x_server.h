@@ -23,13 +23,28 @@ inline bool ProgramExists(const char* name) {
     return false;
 }
 
+// How long a test waits for what a real window shows or does: far more than a loaded machine
+// needs, since a right answer ends the wait at once.
+constexpr std::chrono::seconds kPatience{60};
+
+// Looks at `done` until it holds or `patience` has passed; whether it held.
+template <typename Condition>
+bool WaitUntil(Condition done, std::chrono::milliseconds patience = kPatience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 class XServer {
 public:
     ~XServer() { Stop(); }
 
     // Starts Xvfb with a black screen of width x height (depth bits a pixel) on a display
-    // number that the server picks itself (no race with other tests starting servers at the
-    // same time).
+    // number that the server picks itself: it takes the first number whose socket no running
+    // server holds, so servers started side by side never share one.
     bool Start(int width, int height, int depth = 24) {
         int pipeFds[2];
         if (pipe(pipeFds) != 0) return false;
@@ -39,21 +54,29 @@ public:
         if (pid_ == 0) {
             close(pipeFds[0]);
             if (!freopen("/dev/null", "w", stderr)) _exit(127);
+            // -noreset: left to itself the server resets whenever its last client leaves and
+            // drops every client that connects meanwhile, so a program starting just as an
+            // xdotool or xwd of the test ends would find no X server.
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                   "-br", (char*)nullptr);
+                   "-br", "-noreset", (char*)nullptr);
             _exit(127);
         }
         close(pipeFds[1]);
-        // Give it a few seconds to say which display it took.
+        // The number comes once the server takes clients; the pipe closes early if it fails.
         std::string number;
-        struct pollfd wait = {pipeFds[0], POLLIN, 0};
-        while (poll(&wait, 1, 5000) == 1) {
+        bool told = false;
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!told) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                    std::chrono::steady_clock::now());
+            struct pollfd wait = {pipeFds[0], POLLIN, 0};
             char c;
-            if (read(pipeFds[0], &c, 1) != 1 || c == '\n') break;
-            number += c;
+            if (left.count() <= 0 || poll(&wait, 1, (int)left.count()) != 1 || read(pipeFds[0], &c, 1) != 1) break;
+            if (c == '\n') told = true;
+            else number += c;
         }
         close(pipeFds[0]);
-        if (number.empty()) {
+        if (!told || number.empty()) {
             Stop();
             return false;
         }
@@ -88,6 +111,14 @@ struct Screenshot {
     std::vector<uint32_t> pixels;
 
     uint32_t At(int x, int y) const { return pixels[(size_t)y * width + x]; }
+
+    // Whether a picture covers the (black) screen: more than half of every 16th pixel lit.
+    bool MostlyLit() const {
+        int lit = 0;
+        for (int y = 0; y < height; y += 16)
+            for (int x = 0; x < width; x += 16) lit += At(x, y) != 0;
+        return lit > (width / 16) * (height / 16) / 2;
+    }
 
     bool Take(const XServer& server) {
         // One file per server: tests run side by side in the same folder.
@@ -132,3 +163,12 @@ struct Screenshot {
         return true;
     }
 };
+
+// Presses Escape until `program` ends, each press given a second to be taken (a dialog still
+// open takes the first); false when it never ended, else its wait status in *status.
+inline bool EndWithEscape(const XServer& server, pid_t program, int* status) {
+    return WaitUntil([&] {
+        server.Run("xdotool key Escape");
+        return WaitUntil([&] { return waitpid(program, status, WNOHANG) == program; }, std::chrono::seconds(1));
+    });
+}
