@@ -203,12 +203,6 @@ TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
     EXPECT_EQ(again.EndWithEscape(), 0);
 }
 
-// Whether the file shows up within a few seconds.
-bool Appears(const std::string& path) {
-    for (int i = 0; i < 30 && !fs::exists(path); i++) Sleep(100);
-    return fs::exists(path);
-}
-
 // The layout editor shown: F11 saves its report and the full screen stays, Alt+Enter
 // switches; hidden with F12, the editor saves nothing and F11 switches again.
 TEST_F(WindowSwitch, WhileTheLayoutEditorShowsF11SavesAndAltEnterSwitches) {
@@ -223,17 +217,17 @@ TEST_F(WindowSwitch, WhileTheLayoutEditorShowsF11SavesAndAltEnterSwitches) {
         Screenshot shot;
         ASSERT_TRUE(program.WaitForPicture(&shot)) << "the program's picture never covered the screen";
         program.Do("key F11");
-        EXPECT_TRUE(Appears(report));
+        EXPECT_TRUE(WaitUntil([&] { return fs::exists(report); })) << "no report";
         EXPECT_NE(ReadText(report).find("tf_KM_cDLG_8"), std::string::npos) << ReadText(report);
         EXPECT_EQ(WindowGeometry(server).width, 1024);
 
         program.Do("key alt+Return");
-        EXPECT_EQ(WindowGeometry(server).width, 800);
+        EXPECT_EQ(WaitForWindow([](const Geometry& now) { return now.width == 800; }).width, 800);
 
         program.Do("key F12");  // the editor hidden
         std::remove(report.c_str());
         program.Do("key F11");
-        EXPECT_EQ(WindowGeometry(server).width, 1024);
+        EXPECT_EQ(WaitForWindow([](const Geometry& now) { return now.width == 1024; }).width, 1024);
         EXPECT_FALSE(fs::exists(report));
         EXPECT_EQ(program.EndWithEscape(), 0);
     }
