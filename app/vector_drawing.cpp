@@ -120,12 +120,17 @@ void CBody::Draw(HDC dc) {
     const int X = (int)x, Y = (int)y, W = halfWidth, H = halfHeight;
     SelectObject(dc, fillBrush);
     SelectObject(dc, outlinePen);
-    if (RoundBodyExperiment())
-        Ellipse(dc, X - H, Y - H, X + H, Y + H);
-    else if (CartExperiment())
-        DrawCart(dc, X, Y, W, H, angle);
-    else
-        DrawBox(dc, X, Y, W, H, 0, angle);
+    switch (CurrentExperiment().shape) {
+        case SHAPE_BALL:
+            Ellipse(dc, X - H, Y - H, X + H, Y + H);
+            break;
+        case SHAPE_CART:
+            DrawCart(dc, X, Y, W, H, angle);
+            break;
+        case SHAPE_BOX:
+            DrawBox(dc, X, Y, W, H, 0, angle);
+            break;
+    }
     if (showAllForces) {
         for (int i = 0; i < FORCE_SLOTS; ++i)
             if (forceOn[i])

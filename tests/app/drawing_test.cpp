@@ -191,12 +191,12 @@ TEST_F(Drawing, BubbleKeepsOutFromUnderTheMenuBar) {
 TEST_F(Drawing, EveryBubbleLineStaysInsideItsBubble) {
     struct Start {
         double x, y, vx;
-    } starts[kExperimentCount] = {
+    } starts[EXPERIMENT_COUNT] = {
         {300, 300, 0}, {400, 225, 0}, {300, floorY - 25, 10}, {300, floorY - 25, 10}, {400, 100, 0},
         {400, 100, 0}, {400, 420, 10}, {400, 400, 0},          {300, 300, 0},
     };
     std::set<std::string> measured;
-    for (int n = 1; n <= kExperimentCount; ++n) {
+    for (int n = 1; n <= EXPERIMENT_COUNT; ++n) {
         ResetWorld(n);
         Place(starts[n - 1].x, starts[n - 1].y, starts[n - 1].vx, 0);
         body.ComputeForces();  // the liquid's drag and buoyancy need last tick's state
