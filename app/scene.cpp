@@ -12,6 +12,7 @@
 #include "run_flags.h"
 #include "scene_tools.h"
 #include "surroundings_drawing.h"
+#include "vector_drawing.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void DrawScene(HDC dc) {
     if (paused) texts.push_back(TextBox(dc, GetStockObject(SYSTEM_FONT), kStopX, kStopY, kStop));
     StartLabels(texts);
     DrawEnvironment(dc);
-    body.Draw(dc);
+    DrawBody(dc, body);
     DrawInclineHandles(dc);
     DrawTitle(dc);
     DrawStopMark(dc);
