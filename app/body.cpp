@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "core/platform/gdi.h"
 #include "initial_settings.h"
 
 CBody body;
@@ -25,14 +24,7 @@ CBody::CBody()
       bounce(initialSettings.bounce),
       ax(0),
       ay(0),
-      fillBrush(CreateSolidBrush(initialSettings.fillColour)),
-      outlinePen(CreatePen(PS_SOLID, 1, initialSettings.outlineColour)),
       grabbed(0) {}
-
-CBody::~CBody() {
-    DeleteObject(outlinePen);
-    DeleteObject(fillBrush);
-}
 
 double VectorLength(double fx, double fy) { return std::sqrt(fx * fx + fy * fy); }
 

@@ -38,19 +38,14 @@ public:
     double friction;
     double bounce;
     double ax, ay;
-    HBRUSH fillBrush;
-    HPEN outlinePen;
     BYTE grabbed;
 
     CBody();
-    virtual ~CBody();
 
     bool HitTest(int mx, int my) const;
     void Integrate();
     void ComputeForces();
     void Constrain();
-    void Draw(HDC dc);
-    void DrawForceArrow(double fx, double fy, HDC dc, HPEN pen, HBRUSH brush, const char* label);
 };
 
 double VectorLength(double fx, double fy);

@@ -15,19 +15,6 @@
 
 namespace {
 
-// The example line under "To je TELESO", by experiment.
-const char* const kBodyExamples[kExperimentCount] = {
-    "(objekt v beztiažovom stave)",
-    "(satelit,družica,planéta,mesiac...)",
-    "(kameň,drevo,kniha,balík,krabica...)",
-    "(vozík,auto,vagón...)",
-    "(kameň,drevo,kniha,balík,krabica...)",
-    "(vozík,auto,vagón,sánky,lyžiar...)",
-    "(drevo,loď,čln,ľad...)",
-    "(pružinové kyvadlo)",
-    "(závesné kyvadlo)",
-};
-
 void Text(HDC dc, int x, int y, const char* text) { TextOutA(dc, x, y, text, (int)std::strlen(text)); }
 
 // Room for a line with a 10-pixel margin either side: 7 pixels a character, as the
@@ -93,7 +80,7 @@ POINT DrawBubble(HDC dc, int ax, int ay, int dx, int dy, int w, int h, const cha
 
 std::vector<DescriptionBubble> DescriptionBubbles(HDC dc) {
     std::vector<DescriptionBubble> bubbles;
-    if (InclineExperiment()) {
+    if (CurrentExperiment().incline) {
         int xr = std::min(inclineLeft + 350, inclineRight - 30);
         int yr = floorY - SlopeHeight(xr);
         bubbles.push_back(
@@ -101,10 +88,11 @@ std::vector<DescriptionBubble> DescriptionBubbles(HDC dc) {
     }
 
     DescriptionBubble bodyBubble = {(int)body.x - 10, (int)body.y - 10, -60, -30, 240, 65, "To je TELESO", {}};
-    if (experimentIndex == EXPERIMENT_NO_GRAVITY) {
-        bodyBubble.lines[0] = {kBodyExamples[experimentIndex], 25};
+    const Experiment& experiment = CurrentExperiment();
+    if (!experiment.forcesLine) {
+        bodyBubble.lines[0] = {experiment.bodyExample, 25};
     } else {
-        bodyBubble.lines[0] = {kBodyExamples[experimentIndex], 15};
+        bodyBubble.lines[0] = {experiment.bodyExample, 15};
         bodyBubble.lines[1] = {"Na teleso pôsobia rôzne sily.", 32};
     }
     bubbles.push_back(bodyBubble);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "body.h"
-#include "contacts.h"
 #include "experiments.h"
+#include "slope_frame.h"
 
 bool NearPlanet(const CBody& b, double radius) {
     const int reach = planetRadius + b.halfHeight;

@@ -1,39 +1,20 @@
-// Contacts: after each step and each drag the body is kept on the screen, bounced on the
-// ground and the planet, laid onto the incline, kept off the vessel walls, held on the
-// spring's line and on the pendulum's circle.
+// Contacts: after each step and each drag the body is kept on the screen and bounced on the
+// ground where there is one, then the experiment's own rule applies.
+#include "contacts.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "angles.h"
 #include "body.h"
 #include "contact_geometry.h"
-#include "contacts.h"
 #include "experiments.h"
+#include "slope_frame.h"
 
 namespace {
 
 constexpr double kPlanetBounce = 0.4;  // the bounce setting does not apply to the planet
 constexpr double kPlanetRestDepth = 0.5;
 constexpr double kPendulumDamping = 0.995;
-
-}  // namespace
-
-Vector2 RotateVector(double rotation, double vx, double vy) {
-    double e = -vy;
-    double speed = std::sqrt(vx * vx + e * e);
-    double g = vx != 0 ? std::atan(e / vx) : (e > 0 ? kPi / 2 : -kPi / 2);
-    if (vx < 0) g += kPi;
-    return {std::cos(rotation + g) * speed, std::sin(rotation + g) * -speed};
-}
-
-Vector2 PolarToScreen(double angle, double length) {
-    double r = std::fabs(length);
-    double phase = length != 0 ? 0 : -kPi / 2;
-    if (length < 0) phase += kPi;
-    return {std::cos(angle + phase) * r, std::sin(angle + phase) * -r};
-}
-
-namespace {
 
 void KeepOnScreen(CBody& b) {
     if (b.y + b.halfHeight > tf_SCREEN_H - 20) {
@@ -64,6 +45,8 @@ void BounceOnGround(CBody& b) {
     if ((int)b.y == groundY && std::fabs(b.vx) < 5) b.vx = 0;
 }
 
+}  // namespace
+
 // Out onto the circle of radius planet + half height along the same ray. A body that comes
 // in too slowly to bounce visibly stays on the planet, half a pixel inside that circle: the
 // planet's reaction ends at the box of that radius about the centre, so a body exactly on
@@ -88,7 +71,6 @@ void BounceOffPlanet(CBody& b) {
     b.vx = rests ? 0 : -b.vx * kPlanetBounce;
 }
 
-// A body coming from the right stops at the incline block's back wall.
 void StopAtInclineBack(CBody& b) {
     if (inclineRight < b.x && b.vx <= 0 && b.x - b.halfWidth < inclineRight &&
         floorY - (inclineRight - inclineLeft) * inclineTan < b.y + b.halfHeight) {
@@ -97,7 +79,6 @@ void StopAtInclineBack(CBody& b) {
     }
 }
 
-// On the slope only the velocity along it is kept, no bounce.
 void LayOnSlope(CBody& b) {
     if (!OnIncline(b)) return;
     b.y = InclineSurfaceY(b);
@@ -129,7 +110,6 @@ void HoldOnSpringLine(CBody& b) {
     b.vx = 0;
 }
 
-// The bob goes onto the lower half of the circle; the whole speed is turned along it.
 void KeepOnPendulumCircle(CBody& b) {
     double dx = b.x - pivotX, dy = b.y - pivotY;
     // At the pivot itself the string has no direction: keep the last angle.
@@ -143,30 +123,9 @@ void KeepOnPendulumCircle(CBody& b) {
     b.vy = v.y;
 }
 
-}  // namespace
-
 void CBody::Constrain() {
     KeepOnScreen(*this);
-    if (GroundExperiment()) BounceOnGround(*this);
-    switch (experimentIndex) {
-        case EXPERIMENT_PLANET:
-            BounceOffPlanet(*this);
-            break;
-        case EXPERIMENT_INCLINE:
-        case EXPERIMENT_INCLINE_CART:
-            StopAtInclineBack(*this);
-            LayOnSlope(*this);
-            break;
-        case EXPERIMENT_LIQUID:
-            KeepOffVesselWalls(*this);
-            break;
-        case EXPERIMENT_SPRING:
-            HoldOnSpringLine(*this);
-            break;
-        case EXPERIMENT_PENDULUM:
-            KeepOnPendulumCircle(*this);
-            break;
-        default:
-            break;
-    }
+    const Experiment& experiment = CurrentExperiment();
+    if (experiment.ground) BounceOnGround(*this);
+    if (experiment.constrain) experiment.constrain(*this);
 }

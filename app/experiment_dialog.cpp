@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "dialog_kit.h"
 #include "dialogs.h"
-#include "experiments.h"
+#include "experiment_table.h"
 #include "sheets.h"
 #include "widget_hooks.h"
 
@@ -20,15 +20,8 @@ namespace {
 constexpr int kChooserTop = 20;     // below the title bar and "Vyberte si:"
 constexpr int kButtonsHeight = 55;  // under the chooser: the cancel button
 
-const char* const kExperimentNames[kExperimentCount] = {
-    "Bez gravitačného poľa",      "Radiálne gravitačné pole",   "Homogénne gravitačné pole",
-    "Vozík",                      "Naklonená rovina s telesom", "Naklonená rovina s vozíkom",
-    "Teleso v kvapaline",         "Pružinové kyvadlo",          "Závesné kyvadlo",
-};
-// Where each experiment's picture is measured on its sheet.
-constexpr int kPictureY[kExperimentCount] = {20, 65, 105, 150, 190, 235, 270, 310, 360};
 // The chooser refers to them; they live as long as the program.
-tf_CIcon* experimentPictures[kExperimentCount] = {};
+tf_CIcon* experimentPictures[EXPERIMENT_COUNT] = {};
 
 void BuildChooser() {
     experimentMenu.NASTAV_MENO("experimentMenu");
@@ -47,9 +40,10 @@ void BuildChooser() {
     experimentMenu.SetIconMode("RC");
     experimentMenu.TextPadding = 5;
     experimentMenu.IconPadding = 5;
-    for (int i = 0; i < kExperimentCount; ++i) {
-        if (!experimentPictures[i]) experimentPictures[i] = new tf_CIcon(&sheetExperiments, 30, kPictureY[i]);
-        experimentMenu.PRIDAJ(i + 1, kExperimentNames[i], experimentPictures[i]);
+    for (int i = 0; i < EXPERIMENT_COUNT; ++i) {
+        const Experiment& row = ExperimentRow(i);
+        if (!experimentPictures[i]) experimentPictures[i] = new tf_CIcon(&sheetExperiments, 30, row.pictureY);
+        experimentMenu.PRIDAJ(i + 1, row.name, experimentPictures[i]);
     }
     experimentMenu.CHOD_NA_CENTER(tf_SCREEN_W2, tf_SCREEN_H2);
 }

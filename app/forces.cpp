@@ -1,6 +1,8 @@
 // The force laws: every tick the seven force slots and their sum are rebuilt from the
-// current experiment, position and velocity. Each helper switches on its slots; a slot
-// that is off keeps its last value.
+// current experiment, position and velocity. Each law switches on its slots; a slot that
+// is off keeps its last value.
+#include "forces.h"
+
 #include <cmath>
 
 #include "body.h"
@@ -32,17 +34,11 @@ ForceSlot RadialGravity(const CBody& b) {
 
 void Gravity(CBody& b) {
     b.forces[FORCE_GRAVITY] = {0, 0};
-    if (gravityMode == GRAVITY_NONE) return;
+    const GravityMode mode = CurrentExperiment().gravity;
+    if (mode == GRAVITY_NONE) return;
     b.forceOn[FORCE_GRAVITY] = 1;
     b.forces[FORCE_GRAVITY] =
-        gravityMode == GRAVITY_RADIAL ? RadialGravity(b) : ForceSlot{0, (double)(b.mass * gravityStrength)};
-}
-
-void PlanetReaction(CBody& b) {
-    if (!NearPlanet(b, 1.1 * b.halfHeight + planetRadius)) return;
-    const ForceSlot& fg = b.forces[FORCE_GRAVITY];
-    b.forceOn[FORCE_SUPPORT] = 1;
-    b.forces[FORCE_SUPPORT] = {-fg.fx, -fg.fy};
+        mode == GRAVITY_RADIAL ? RadialGravity(b) : ForceSlot{0, (double)(b.mass * gravityStrength)};
 }
 
 // The ground holds the weight, less last tick's buoyancy at the bottom of the vessel;
@@ -50,18 +46,37 @@ void PlanetReaction(CBody& b) {
 void GroundReaction(CBody& b) {
     const bool touching = b.y + b.halfHeight >= floorY;
     if (!touching) return;
+    const Experiment& experiment = CurrentExperiment();
     const ForceSlot &fg = b.forces[FORCE_GRAVITY], &fvzt = b.forces[FORCE_BUOYANCY];
     ForceSlot& fre = b.forces[FORCE_SUPPORT];
     b.forceOn[FORCE_SUPPORT] = 1;
     fre = {0, -fg.fy};
-    if (LiquidExperiment() && std::fabs(fvzt.fy) < std::fabs(fg.fy) && vesselLeft < b.x && b.x < vesselRight)
+    if (experiment.vessel && std::fabs(fvzt.fy) < std::fabs(fg.fy) && vesselLeft < b.x && b.x < vesselRight)
         fre.fy = -fvzt.fy - fg.fy;
-    if (FrictionExperiment() && std::fabs(b.vx) > 2) {
+    if (experiment.friction && std::fabs(b.vx) > 2) {
         b.forceOn[FORCE_FRICTION] = 1;
         double f = std::fabs(fg.fy) * b.friction;
         b.forces[FORCE_FRICTION] = {b.vx >= 0 ? -f : f, 0};
     }
-    if (!InclineExperiment()) b.angle = 0;
+    if (!experiment.incline) b.angle = 0;
+}
+
+void Sum(CBody& b) {
+    b.sumX = b.sumY = 0;
+    for (int i = 0; i < FORCE_SLOTS; ++i) {
+        if (!b.forceOn[i]) continue;
+        b.sumX += b.forces[i].fx;
+        b.sumY += b.forces[i].fy;
+    }
+}
+
+}  // namespace
+
+void PlanetReaction(CBody& b) {
+    if (!NearPlanet(b, 1.1 * b.halfHeight + planetRadius)) return;
+    const ForceSlot& fg = b.forces[FORCE_GRAVITY];
+    b.forceOn[FORCE_SUPPORT] = 1;
+    b.forces[FORCE_SUPPORT] = {-fg.fx, -fg.fy};
 }
 
 // Perpendicular to the slope, magnitude Fg.y cos(angle); replaces the ground's reaction.
@@ -76,7 +91,7 @@ void InclineReaction(CBody& b) {
     b.forceOn[FORCE_SUPPORT] = 1;
     fre.fx = -fg.fy / (1 / t + t);
     fre.fy = fre.fx / t;
-    if (!FrictionExperiment()) return;
+    if (!CurrentExperiment().friction) return;
     b.forceOn[FORCE_FRICTION] = 1;
     ftr.fx = -fg.fy / (1 / t + t);
     ftr.fy = -ftr.fx * t;
@@ -119,26 +134,12 @@ void LiquidForces(CBody& b) {
     if (b.vy > 0) ftr.fy = -ftr.fy;
 }
 
-void Sum(CBody& b) {
-    b.sumX = b.sumY = 0;
-    for (int i = 0; i < FORCE_SLOTS; ++i) {
-        if (!b.forceOn[i]) continue;
-        b.sumX += b.forces[i].fx;
-        b.sumY += b.forces[i].fy;
-    }
-}
-
-}  // namespace
-
 void CBody::ComputeForces() {
     for (BYTE& on : forceOn) on = 0;
+    const Experiment& experiment = CurrentExperiment();
     Gravity(*this);
-    if (experimentIndex == EXPERIMENT_PLANET) PlanetReaction(*this);
-    if (GroundExperiment()) GroundReaction(*this);
-    if (InclineExperiment()) InclineReaction(*this);
-    if (experimentIndex == EXPERIMENT_SPRING) SpringReaction(*this);
-    if (experimentIndex == EXPERIMENT_PENDULUM) SuspensionReaction(*this);
-    if (LiquidExperiment()) LiquidForces(*this);
+    if (experiment.ground) GroundReaction(*this);
+    if (experiment.forces) experiment.forces(*this);
 
     if (externalForceOn) {
         forceOn[FORCE_EXTERNAL] = 1;

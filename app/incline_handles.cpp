@@ -59,7 +59,7 @@ void ReleaseInclineHandles() {
 
 bool InclineHandleArrowsShown() {
     const InclineHandles& h = inclineHandles;
-    return InclineExperiment() && (h.rotateHover || h.rotateDrag || h.lengthHover || h.lengthDrag);
+    return CurrentExperiment().incline && (h.rotateHover || h.rotateDrag || h.lengthHover || h.lengthDrag);
 }
 
 void DrawInclineHandles(HDC dc) {

@@ -3,7 +3,7 @@
 
 #include "core/globals.h"
 #include "dialog_kit.h"
-#include "experiments.h"
+#include "experiment_table.h"
 #include "sheets.h"
 #include "widget_hooks.h"
 
@@ -45,7 +45,7 @@ void RunPressedArrow() {
 
 void ShowExperimentArrows(int index) {
     prevExperimentButton.visible = index > 0;
-    nextExperimentButton.visible = index < kExperimentCount - 1;
+    nextExperimentButton.visible = index < EXPERIMENT_COUNT - 1;
     // A pressed arrow that was hidden under the pointer comes back unpressed.
     RefreshElement(&prevExperimentButton);
     RefreshElement(&nextExperimentButton);

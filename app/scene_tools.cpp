@@ -2,6 +2,7 @@
 
 #include "core/platform/gdi.h"
 #include "gdi_delete.h"
+#include "initial_settings.h"
 
 SceneTools sceneTools = {};
 COLORREF labelColour = 0xFFFFFF;
@@ -23,6 +24,8 @@ const char* const kForceNames[FORCE_SLOTS] = {
 }  // namespace
 
 void CreateSceneTools() {
+    sceneTools.bodyBrush = CreateSolidBrush(initialSettings.fillColour);
+    sceneTools.bodyPen = CreatePen(PS_SOLID, 1, initialSettings.outlineColour);
     sceneTools.forcePen = CreatePen(PS_SOLID, 3, 0xA00000);
     sceneTools.forceBrush = CreateSolidBrush(0xA00000);
     sceneTools.resultantPen = CreatePen(PS_SOLID, 3, 0x0000FF);
@@ -52,6 +55,8 @@ void CopyForceTexts() {
 }
 
 void DeleteSceneTools() {
+    DeleteGdiObject(sceneTools.bodyBrush);
+    DeleteGdiObject(sceneTools.bodyPen);
     DeleteGdiObject(sceneTools.forcePen);
     DeleteGdiObject(sceneTools.forceBrush);
     DeleteGdiObject(sceneTools.resultantPen);

@@ -7,6 +7,8 @@
 #include "core/platform/win_types.h"
 
 struct SceneTools {
+    HBRUSH bodyBrush;
+    HPEN bodyPen;
     HPEN forcePen;
     HBRUSH forceBrush;
     HPEN resultantPen;

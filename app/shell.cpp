@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/platform/script.h"
 #include "core/platform/script_runner.h"
+#include "experiment_table.h"
 #include "experiments.h"
 #include "frame.h"
 #include "layout_editor_hook.h"

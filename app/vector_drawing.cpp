@@ -64,7 +64,7 @@ void DrawDoubleArrowHalf(int x, int y, double dx, double dy, HDC dc) {
     DrawLine(dc, x, y, shaftEnd.x, shaftEnd.y);
 }
 
-void CBody::DrawForceArrow(double fx, double fy, HDC dc, HPEN pen, HBRUSH brush, const char* label) {
+void DrawForceArrow(HDC dc, double x, double y, double fx, double fy, HPEN pen, HBRUSH brush, const char* label) {
     POINT tip = {(int)(fx * kArrowScale + x), (int)(fy * kArrowScale + y)};
     SelectObject(dc, pen);
     DrawLine(dc, (int)x, (int)y, tip.x, tip.y);
@@ -116,25 +116,31 @@ void DrawCart(HDC dc, int x, int y, int w, int h, double angle) {
 
 }  // namespace
 
-void CBody::Draw(HDC dc) {
-    const int X = (int)x, Y = (int)y, W = halfWidth, H = halfHeight;
-    SelectObject(dc, fillBrush);
-    SelectObject(dc, outlinePen);
-    if (RoundBodyExperiment())
-        Ellipse(dc, X - H, Y - H, X + H, Y + H);
-    else if (CartExperiment())
-        DrawCart(dc, X, Y, W, H, angle);
-    else
-        DrawBox(dc, X, Y, W, H, 0, angle);
+void DrawBody(HDC dc, const CBody& b) {
+    const int X = (int)b.x, Y = (int)b.y, W = b.halfWidth, H = b.halfHeight;
+    SelectObject(dc, sceneTools.bodyBrush);
+    SelectObject(dc, sceneTools.bodyPen);
+    switch (CurrentExperiment().shape) {
+        case SHAPE_BALL:
+            Ellipse(dc, X - H, Y - H, X + H, Y + H);
+            break;
+        case SHAPE_CART:
+            DrawCart(dc, X, Y, W, H, b.angle);
+            break;
+        case SHAPE_BOX:
+            DrawBox(dc, X, Y, W, H, 0, b.angle);
+            break;
+    }
     if (showAllForces) {
         for (int i = 0; i < FORCE_SLOTS; ++i)
-            if (forceOn[i])
-                DrawForceArrow(forces[i].fx, forces[i].fy, dc, sceneTools.forcePen, sceneTools.forceBrush,
-                               forceLabels[i].c_str());
+            if (b.forceOn[i])
+                DrawForceArrow(dc, b.x, b.y, b.forces[i].fx, b.forces[i].fy, sceneTools.forcePen,
+                               sceneTools.forceBrush, forceLabels[i].c_str());
     }
-    if (showResultant) DrawForceArrow(sumX, sumY, dc, sceneTools.resultantPen, sceneTools.resultantBrush, "");
+    if (showResultant)
+        DrawForceArrow(dc, b.x, b.y, b.sumX, b.sumY, sceneTools.resultantPen, sceneTools.resultantBrush, "");
     if (showVelocity) {
         HPEN pen = (HPEN)GetStockObject(darkLabels ? BLACK_PEN : WHITE_PEN);
-        DrawForceArrow(3 * vx, 3 * vy, dc, pen, (HBRUSH)GetStockObject(GRAY_BRUSH), "v");
+        DrawForceArrow(dc, b.x, b.y, 3 * b.vx, 3 * b.vy, pen, (HBRUSH)GetStockObject(GRAY_BRUSH), "v");
     }
 }

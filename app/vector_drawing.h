@@ -1,6 +1,13 @@
-// Arrows and rotated corners of the body drawing.
+// The body with its force arrows, and the arrows and rotated corners it is drawn with.
 #pragma once
 #include "core/platform/win_types.h"
+
+class CBody;
+
+// The body in the current experiment's shape, with the arrows the display switches show.
+void DrawBody(HDC dc, const CBody& b);
+// An arrow from (x, y), the body's centre, along 0.4 of (fx, fy); a long one gets a head and `label`.
+void DrawForceArrow(HDC dc, double x, double y, double fx, double fy, HPEN pen, HBRUSH brush, const char* label);
 
 // (px, py) turned about (cx, cy) by `angle` radians, counterclockwise on the screen.
 POINT RotatedCorner(int cx, int cy, double angle, int px, int py);

@@ -58,7 +58,7 @@ void OnKeyDown(HWND window, WPARAM key) {
 // The pointer's picture as the scene wants it; the widgets override it when over them.
 int ScenePointerPhase() {
     if (body.grabbed || externalForceOn) return 1;
-    if (InclineExperiment()) {
+    if (CurrentExperiment().incline) {
         if (InclineHandleArrowsShown()) return -1;
         if (inclineHandles.moveDrag) return 1;
     }
@@ -81,7 +81,7 @@ void OnMouseMove(int x, int y) {
         body.y = y;
         body.Constrain();
     }
-    if (InclineExperiment() && !body.grabbed) InclineHandlesOnMove(x, y);
+    if (CurrentExperiment().incline && !body.grabbed) InclineHandlesOnMove(x, y);
     SetPointerPhase(ScenePointerPhase());
 }
 
@@ -98,7 +98,7 @@ void OnLeftButtonDown(int x, int y) {
         framesSinceDrag = 0;
         SyncTimeControl();
     }
-    if (InclineExperiment() && !body.grabbed && TimeControlMouseState() == 0) {
+    if (CurrentExperiment().incline && !body.grabbed && TimeControlMouseState() == 0) {
         InclineHandlesOnPress(x);
         SyncTimeControl();
     }
@@ -110,7 +110,7 @@ void OnLeftButtonUp(int x, int y) {
     // The velocity of the last drag event throws it, unless the hand has stopped since.
     if (body.grabbed && DragStopped()) body.vx = body.vy = 0;
     body.grabbed = 0;
-    if (InclineExperiment()) ReleaseInclineHandles();
+    if (CurrentExperiment().incline) ReleaseInclineHandles();
 }
 
 }  // namespace

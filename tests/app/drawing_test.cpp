@@ -11,6 +11,7 @@
 #include "scene.h"
 #include "scene_tools.h"
 #include "surface_fixture.h"
+#include "vector_drawing.h"
 #include "world.h"
 
 namespace {
@@ -33,7 +34,7 @@ protected:
         Place(400, 300);
     }
     void Arrow(double fx, double fy) {
-        body.DrawForceArrow(fx, fy, s.dc, sceneTools.forcePen, sceneTools.forceBrush, "Fg");
+        DrawForceArrow(s.dc, body.x, body.y, fx, fy, sceneTools.forcePen, sceneTools.forceBrush, "Fg");
     }
     TestSurface s;
 };
@@ -80,7 +81,7 @@ TEST_F(Drawing, BodyOnTheSlopeIsDrawnTilted) {
     body.Constrain();
     ASSERT_EQ(body.angle, inclineAngle);
     const int X = (int)body.x, Y = (int)body.y;
-    body.Draw(s.dc);
+    DrawBody(s.dc, body);
     // A point of the turned box above the unturned one, and one of the unturned box's
     // corner that the turned box leaves out.
     EXPECT_TRUE(s.Is(X + 27, Y - 39, kGreen));
@@ -88,7 +89,7 @@ TEST_F(Drawing, BodyOnTheSlopeIsDrawnTilted) {
 
     s.Clear(0);
     body.angle = 0;  // back on flat ground
-    body.Draw(s.dc);
+    DrawBody(s.dc, body);
     EXPECT_FALSE(s.Is(X + 27, Y - 39, kGreen));
     EXPECT_TRUE(s.Is(X + 45, Y + 21, kGreen));
 }
@@ -97,14 +98,14 @@ TEST_F(Drawing, CartHasWheelsAndRoundBodiesAreCircles) {
     ResetWorld(4);
     showAllForces = showResultant = showVelocity = 0;
     Place(400, 300);
-    body.Draw(s.dc);
+    DrawBody(s.dc, body);
     EXPECT_TRUE(s.Is(400 - 25, 300 + 25 - 5, 0x00FFFF));  // a yellow wheel
     EXPECT_TRUE(s.Is(400, 300 - 30, kGreen));              // the box rides 8 higher
     EXPECT_FALSE(s.Is(400, 300 + 20, kGreen));
     s.Clear(0);
     ResetWorld(9);
     Place(400, 300);
-    body.Draw(s.dc);
+    DrawBody(s.dc, body);
     EXPECT_TRUE(s.Is(400, 300 + 20, kGreen));
     EXPECT_FALSE(s.Is(400 + 22, 300 + 22, kGreen));  // outside the circle of radius 25
 }
@@ -116,12 +117,12 @@ TEST_F(Drawing, WithAllSwitchesOffOnlyTheBodyShows) {
     mousePos = {400, 100};
     body.ComputeForces();
     showAllForces = showResultant = showVelocity = 0;
-    body.Draw(s.dc);
+    DrawBody(s.dc, body);
     EXPECT_EQ(s.Count(0, 0, 800, 600, kForceColour), 0);
     EXPECT_EQ(s.Count(0, 0, 800, 600, kWhite), 0);
     EXPECT_EQ(s.Count(0, 0, 800, 600, 0x0000FF), 0);
     showAllForces = showResultant = showVelocity = 1;
-    body.Draw(s.dc);
+    DrawBody(s.dc, body);
     EXPECT_GT(s.Count(0, 0, 800, 600, kForceColour), 100);  // gravity and the pull
     EXPECT_GT(s.Count(0, 0, 800, 600, 0x0000FF), 100);       // the resultant
     EXPECT_GT(s.Count(0, 0, 800, 600, kWhite), 50);          // the velocity and labels
@@ -191,12 +192,12 @@ TEST_F(Drawing, BubbleKeepsOutFromUnderTheMenuBar) {
 TEST_F(Drawing, EveryBubbleLineStaysInsideItsBubble) {
     struct Start {
         double x, y, vx;
-    } starts[kExperimentCount] = {
+    } starts[EXPERIMENT_COUNT] = {
         {300, 300, 0}, {400, 225, 0}, {300, floorY - 25, 10}, {300, floorY - 25, 10}, {400, 100, 0},
         {400, 100, 0}, {400, 420, 10}, {400, 400, 0},          {300, 300, 0},
     };
     std::set<std::string> measured;
-    for (int n = 1; n <= kExperimentCount; ++n) {
+    for (int n = 1; n <= EXPERIMENT_COUNT; ++n) {
         ResetWorld(n);
         Place(starts[n - 1].x, starts[n - 1].y, starts[n - 1].vx, 0);
         body.ComputeForces();  // the liquid's drag and buoyancy need last tick's state

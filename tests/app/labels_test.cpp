@@ -89,7 +89,7 @@ protected:
             GetTextExtentPoint32A(dc, text, (int)std::strlen(text), &size);
             return RECT{x, y, x + size.cx, y + size.cy};
         };
-        off.push_back(box(sceneTools.titleFont, 70, 560, titleLine));
+        off.push_back(box(sceneTools.titleFont, 70, 560, CurrentExperiment().title));
         if (paused) off.push_back(box(GetStockObject(SYSTEM_FONT), 3, 30, "STOP"));
         lpDDSBack->ReleaseDC(dc);
         return off;

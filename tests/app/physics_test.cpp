@@ -3,11 +3,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "angles.h"
 #include "contact_geometry.h"
-#include "contacts.h"
+#include "slope_frame.h"
 #include "world.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST(HitTest, BoxAroundTheTruncatedCentreWithStrictEdges) {
     for (const Case& c : cases) EXPECT_EQ(body.HitTest(c.x, c.y), c.hit) << c.x << "," << c.y;
 }
 
-TEST(SelectExperiment, ClampsTheIndexAndSetsGravityAndTitle) {
+TEST(SelectExperiment, ClampsTheIndexAndTakesItsRow) {
     struct Case {
         int asked, index, mode;
     } cases[] = {{-1, 0, GRAVITY_NONE}, {0, 0, GRAVITY_NONE}, {1, 1, GRAVITY_RADIAL}, {2, 2, GRAVITY_HOMOGENEOUS},
@@ -62,16 +63,24 @@ TEST(SelectExperiment, ClampsTheIndexAndSetsGravityAndTitle) {
         paused = stepRequested = 1;
         SelectExperiment(c.asked);
         EXPECT_EQ(experimentIndex, c.index) << c.asked;
-        EXPECT_EQ(gravityMode, c.mode) << c.asked;
-        EXPECT_STREQ(titleLine, experimentTitles[c.index]);
+        EXPECT_EQ(CurrentExperiment().id, c.index) << c.asked;
+        EXPECT_EQ(CurrentExperiment().gravity, c.mode) << c.asked;
         EXPECT_EQ(paused, 0);
         EXPECT_EQ(stepRequested, 0);
     }
-    EXPECT_STREQ(experimentTitles[8], "9.experiment: Závesné kyvadlo");
+    EXPECT_STREQ(ExperimentRow(EXPERIMENT_PENDULUM).title, "9.experiment: Závesné kyvadlo");
+}
+
+// The title line names the experiment as the chooser does, after its number.
+TEST(ExperimentTable, EachTitleIsTheNumberAndTheChooserName) {
+    for (int id = 0; id < EXPERIMENT_COUNT; ++id) {
+        const Experiment& row = ExperimentRow(id);
+        EXPECT_EQ(std::string(row.title), std::to_string(id + 1) + ".experiment: " + row.name) << id;
+    }
 }
 
 TEST(SelectExperiment, KeepsTheTiltOnlyOnTheInclines) {
-    for (int index = 0; index < kExperimentCount; ++index) {
+    for (int index = 0; index < EXPERIMENT_COUNT; ++index) {
         ResetWorld(3);
         Place(123, 234, 5, 6);
         body.angle = 0.5;
@@ -597,7 +606,7 @@ TEST(Pendulum, BodyOnThePivotKeepsTheLastAngle) {
 TEST(Holding, TheHandCancelsEveryOtherForce) {
     struct Case {
         double fx, fy;
-    } hand[kExperimentCount] = {
+    } hand[EXPERIMENT_COUNT] = {
         {-150, 412.5},          // the pull alone
         {-241, 571.5},          // radial gravity (91, -159): g = 23 at 0.252 of 800 px
         {-150, 412.5},          // gravity and the ground's reaction cancel
@@ -608,7 +617,7 @@ TEST(Holding, TheHandCancelsEveryOtherForce) {
         {-150, 1487.5},         // spring end at 425: trunc(-5 x 255) = -1275
         {-199.4871, 427.769},   // suspension 173.2051 x (100, -435) / 350
     };
-    for (int experiment = 1; experiment <= kExperimentCount; ++experiment) {
+    for (int experiment = 1; experiment <= EXPERIMENT_COUNT; ++experiment) {
         ResetWorld(experiment);
         Place(300, kGroundY, 10, 0);
         body.grabbed = 1;

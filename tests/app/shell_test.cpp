@@ -308,7 +308,7 @@ struct Probe {
 // What each experiment's picture shows where: its surroundings, the body, a bubble, and
 // bare background where other experiments have something. None lies under the menu bar
 // along the top, the experiment arrows in the bottom corners or the pointer's start.
-const std::vector<Probe> kProbes[kExperimentCount] = {
+const std::vector<Probe> kProbes[EXPERIMENT_COUNT] = {
     {{285, 285, kBody}, {560, 220, kBubble}, {100, 550, kBackground}, {400, 300, kBackground}},
     {{400, 320, kEnvironment}, {400, 251, kEnvironmentEdge}, {430, 240, kBody}, {300, 140, kBubble},
      {100, 550, kBackground}},  // the planet
@@ -330,12 +330,12 @@ const std::vector<Probe> kProbes[kExperimentCount] = {
 TEST_F(Shell, ScreenshotsOfEveryExperiment) {
     struct Start {
         double x, y, vx, vy;
-    } starts[kExperimentCount] = {
+    } starts[EXPERIMENT_COUNT] = {
         {250, 250, 8, 3},  {400, 170, 18, 0}, {300, 300, 6, 0},  {150, 475, 25, 0}, {430, 200, 0, 0},
         {480, 200, 0, 0},  {400, 250, 0, 0},  {400, 380, 0, 0},  {650, 300, 0, 0},
     };
     mkdir("screenshots", 0755);
-    for (int n = 1; n <= kExperimentCount; ++n) {
+    for (int n = 1; n <= EXPERIMENT_COUNT; ++n) {
         ResetWorld(n);
         const Start& s = starts[n - 1];
         Place(s.x, s.y, s.vx, s.vy);

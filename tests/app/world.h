@@ -2,6 +2,7 @@
 // tests, so that a test stopped by a failed assertion leaves nothing behind.
 #pragma once
 #include "body.h"
+#include "experiment_table.h"
 #include "experiments.h"
 #include "frame.h"
 #include "initial_settings.h"
