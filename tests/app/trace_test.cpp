@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "core/temp_folder.h"
 #include "program_run.h"
 
 namespace {
@@ -69,6 +70,44 @@ TEST(LessonTrace, UnwritablePathIsRefusedAtStart) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.states.empty());
     EXPECT_EQ(run.errors, "trace: cannot write the trace \"no-such-folder/trace.csv\": No such file or directory\n");
+}
+
+// The trace and the recording reach their names only whole: a write or the flush to the disk
+// that fails keeps the file there was, leaves nothing beside it, and fails the run.
+TEST(LessonFiles, AFailedWriteKeepsTheTraceAndTheRecordingThereWere) {
+    const std::string lesson = "tick 5\nldown 200 475\nlup 200 475\ntick 5\nquit\n";
+    const struct {
+        const char* variable;
+        const char* faults;
+        std::string script;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"VEXA_TRACE", "FileWrite:1", lesson, 1, "trace: cannot write the trace \"%s\": No space left on device\n"},
+        {"VEXA_TRACE", "FileCommit:1", lesson, 1, "trace: cannot write the trace \"%s\": Input/output error\n"},
+        {"VEXA_RECORD", "FileWrite:1", lesson, 1,
+         "record: cannot write the recording \"%s\": No space left on device\n"},
+        {"VEXA_RECORD", "FileCommit:1", lesson, 1,
+         "record: cannot write the recording \"%s\": Input/output error\n"},
+        // More rows than the trace holds back: the write fails mid-lesson, and the lesson goes on.
+        {"VEXA_TRACE", "FileWrite:1", "tick 1500\nquit\n", 0,
+         "trace: cannot write the trace \"%s\": No space left on device; tracing stops\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + " " + c.faults);
+        TempFolder place;
+        const std::string path = place / "lesson";
+        WriteBytes(path, {'o', 'l', 'd', '\n'});
+        const auto before = FolderContents(place.path);
+        setenv(c.variable, path.c_str(), 1);
+        ProgramRun run = RunProgram("lesson_kept", c.script, c.faults);
+        unsetenv(c.variable);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        char says[256];
+        std::snprintf(says, sizeof says, c.says, path.c_str());
+        EXPECT_EQ(run.errors, says);
+        EXPECT_EQ(FolderContents(place.path), before);
+    }
 }
 
 // The plot of a real trace is a picture ImageMagick reads; a file that is not a trace is
