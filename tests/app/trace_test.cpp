@@ -1,7 +1,11 @@
 // VEXA_TRACE: the rows the real program writes while a script drives it, and a path refused.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "core/temp_folder.h"
 #include "program_run.h"
@@ -108,6 +112,41 @@ TEST(LessonFiles, AFailedWriteKeepsTheTraceAndTheRecordingThereWere) {
         EXPECT_EQ(run.errors, says);
         EXPECT_EQ(FolderContents(place.path), before);
     }
+}
+
+// A program killed mid-lesson keeps the trace there was; the rows it had written wait beside it,
+// in a hidden file named after it.
+TEST(LessonTrace, AProgramKilledMidLessonKeepsTheOldTrace) {
+    TempFolder place;
+    const std::string path = place / "lesson.csv", script = place / "long.script";
+    WriteBytes(path, {'o', 'l', 'd', '\n'});
+    std::ofstream(script) << "tick 10000000\nquit\n";
+    const pid_t program = fork();
+    if (program == 0) {
+        setenv("VEXA_SCRIPT", script.c_str(), 1);
+        setenv("VEXA_TRACE", path.c_str(), 1);
+        execl(VEXA_PROGRAM, VEXA_PROGRAM, (char*)nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(program, 0);
+    // Rows reach the disk a buffer at a time: the program is killed once the first has.
+    std::string hidden;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    int status = 0;
+    bool ended = false;
+    while (hidden.empty() && !ended && std::chrono::steady_clock::now() < deadline) {
+        for (const auto& [name, bytes] : FolderContents(place.path))
+            if (name.rfind(".lesson.csv.", 0) == 0 && !bytes.empty()) hidden = name;
+        ended = waitpid(program, &status, WNOHANG) == program;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!ended) {
+        kill(program, SIGKILL);
+        waitpid(program, &status, 0);
+    }
+    ASSERT_FALSE(hidden.empty());
+    EXPECT_EQ(ReadText(path), "old\n");
+    EXPECT_EQ(ReadText(place / hidden).rfind("time_s,experiment,x,y,vx,vy,", 0), 0u);
 }
 
 // The plot of a real trace is a picture ImageMagick reads; a file that is not a trace is

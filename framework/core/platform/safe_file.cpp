@@ -114,14 +114,21 @@ bool Finish(SafeFile* out, bool keepExisting) {
         ok = false;
     }
     ok = ok && fsync(out->descriptor) == 0;
+    if (!ok) Note(out, errno);
     std::fclose(out->file);
     out->file = nullptr;
-    ok = ok && close(out->descriptor) == 0;
+    const bool closed = close(out->descriptor) == 0;
     out->descriptor = -1;
-    const char *from = out->tempName.c_str(), *to = out->finalName.c_str();
-    ok = ok && (keepExisting ? RenameNew(from, to) : std::rename(from, to)) == 0;
-    if (!ok) {
+    if (ok && !closed) {
         Note(out, errno);
+        ok = false;
+    }
+    const char *from = out->tempName.c_str(), *to = out->finalName.c_str();
+    if (ok && (keepExisting ? RenameNew(from, to) : std::rename(from, to)) != 0) {
+        Note(out, errno);
+        ok = false;
+    }
+    if (!ok) {
         out->Discard();
         return false;
     }
