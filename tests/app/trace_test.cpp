@@ -1,10 +1,12 @@
 // VEXA_TRACE: the rows the real program writes while a script drives it, and a path refused.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "core/temp_folder.h"
@@ -120,9 +122,10 @@ TEST(LessonTrace, AProgramKilledMidLessonKeepsTheOldTrace) {
     TempFolder place;
     const std::string path = place / "lesson.csv", script = place / "long.script";
     WriteBytes(path, {'o', 'l', 'd', '\n'});
-    std::ofstream(script) << "tick 10000000\nquit\n";
+    std::ofstream(script) << "tick 100000\nquit\n";
     const pid_t program = fork();
     if (program == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
         setenv("VEXA_SCRIPT", script.c_str(), 1);
         setenv("VEXA_TRACE", path.c_str(), 1);
         execl(VEXA_PROGRAM, VEXA_PROGRAM, (char*)nullptr);
@@ -135,8 +138,10 @@ TEST(LessonTrace, AProgramKilledMidLessonKeepsTheOldTrace) {
     int status = 0;
     bool ended = false;
     while (hidden.empty() && !ended && std::chrono::steady_clock::now() < deadline) {
-        for (const auto& [name, bytes] : FolderContents(place.path))
-            if (name.rfind(".lesson.csv.", 0) == 0 && !bytes.empty()) hidden = name;
+        for (const auto& entry : std::filesystem::directory_iterator(place.path)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(".lesson.csv.", 0) == 0 && entry.file_size() > 0) hidden = name;
+        }
         ended = waitpid(program, &status, WNOHANG) == program;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -146,7 +151,10 @@ TEST(LessonTrace, AProgramKilledMidLessonKeepsTheOldTrace) {
     }
     ASSERT_FALSE(hidden.empty());
     EXPECT_EQ(ReadText(path), "old\n");
-    EXPECT_EQ(ReadText(place / hidden).rfind("time_s,experiment,x,y,vx,vy,", 0), 0u);
+    std::ifstream rows(place / hidden);
+    std::string header;
+    std::getline(rows, header);
+    EXPECT_EQ(header.rfind("time_s,experiment,x,y,vx,vy,", 0), 0u) << header;
 }
 
 // The plot of a real trace is a picture ImageMagick reads; a file that is not a trace is
