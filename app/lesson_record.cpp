@@ -1,16 +1,18 @@
 #include "lesson_record.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "core/platform/diagnostics.h"
+#include "core/platform/safe_file.h"
 #include "shell.h"
 
 namespace {
 
-FILE* g_record = nullptr;
+// Written under a temporary name that takes the recording's name when the lesson ends, as
+// the trace is (lesson_trace.cpp).
+SafeFile g_record;
 const char* g_path = nullptr;
 long long g_pendingTicks = 0;
 
@@ -20,7 +22,7 @@ constexpr long long kMaxTicksPerLine = 10000000;
 void FlushTicks() {
     while (g_pendingTicks > 0) {
         const long long n = g_pendingTicks < kMaxTicksPerLine ? g_pendingTicks : kMaxTicksPerLine;
-        std::fprintf(g_record, "tick %lld\n", n);
+        std::fprintf(g_record.file, "tick %lld\n", n);
         g_pendingTicks -= n;
     }
 }
@@ -44,18 +46,17 @@ const char* Word(UINT message) {
 bool OpenLessonRecord() {
     g_path = std::getenv("VEXA_RECORD");
     if (!g_path || !*g_path) return true;
-    g_record = std::fopen(g_path, "w");
-    if (!g_record) {
-        Platform_Warn("record", "cannot write the recording \"%s\": %s", g_path, std::strerror(errno));
+    if (!g_record.Open(g_path)) {
+        Platform_Warn("record", "cannot write the recording \"%s\": %s", g_path, std::strerror(g_record.error));
         return false;
     }
-    std::fputs("# A lesson recorded by Vexa: play it back with VEXA_SCRIPT.\n", g_record);
+    std::fputs("# A lesson recorded by Vexa: play it back with VEXA_SCRIPT.\n", g_record.file);
     g_pendingTicks = 0;
     return true;
 }
 
 void RecordLessonMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!g_record) return;
+    if (!g_record.file) return;
     if (message == WM_TIMER && wParam == kFrameTimer) {
         ++g_pendingTicks;
         return;
@@ -65,20 +66,18 @@ void RecordLessonMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_KEYDOWN || message == WM_KEYUP) {
         if (wParam < 1 || wParam > 255) return;  // beyond what a script can send
         FlushTicks();
-        std::fprintf(g_record, "%s %u\n", word, (unsigned)wParam);
+        std::fprintf(g_record.file, "%s %u\n", word, (unsigned)wParam);
     } else {
         FlushTicks();
-        std::fprintf(g_record, "%s %d %d\n", word, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        std::fprintf(g_record.file, "%s %d %d\n", word, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     }
 }
 
 bool CloseLessonRecord() {
-    if (!g_record) return true;
+    if (!g_record.file) return true;
     FlushTicks();
-    std::fputs("quit\n", g_record);
-    bool ok = std::ferror(g_record) == 0;
-    ok = std::fclose(g_record) == 0 && ok;
-    if (!ok) Platform_Warn("record", "cannot write the recording \"%s\": %s", g_path, std::strerror(errno));
-    g_record = nullptr;
+    std::fputs("quit\n", g_record.file);
+    const bool ok = g_record.Commit();
+    if (!ok) Platform_Warn("record", "cannot write the recording \"%s\": %s", g_path, std::strerror(g_record.error));
     return ok;
 }

@@ -1,6 +1,5 @@
 #include "lesson_trace.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -8,12 +7,16 @@
 
 #include "body.h"
 #include "core/platform/diagnostics.h"
+#include "core/platform/safe_file.h"
 #include "experiments.h"
 #include "shell.h"
 
 namespace {
 
-FILE* g_trace = nullptr;
+// Rows go to a temporary file that takes the trace's name when the lesson ends, so that a
+// trace that fails, or a start that fails, keeps the trace there was. A program killed
+// mid-lesson leaves the rows written so far in ".NAME.XXXXXX" beside it.
+SafeFile g_trace;
 const char* g_path = nullptr;
 long long g_steps = 0;
 char g_buffer[1 << 16];  // whole rows reach the disk in large writes, not one per frame
@@ -31,9 +34,8 @@ char* PutNumber(char* at, char* end, double value) {
 }
 
 void Failed() {
-    Platform_Warn("trace", "cannot write the trace \"%s\": %s; tracing stops", g_path, std::strerror(errno));
-    std::fclose(g_trace);
-    g_trace = nullptr;
+    Platform_Warn("trace", "cannot write the trace \"%s\": %s; tracing stops", g_path, std::strerror(g_trace.error));
+    g_trace.Discard();
 }
 
 }  // namespace
@@ -41,21 +43,20 @@ void Failed() {
 bool OpenLessonTrace() {
     g_path = std::getenv("VEXA_TRACE");
     if (!g_path || !*g_path) return true;
-    g_trace = std::fopen(g_path, "w");
-    if (!g_trace) {
-        Platform_Warn("trace", "cannot write the trace \"%s\": %s", g_path, std::strerror(errno));
+    if (!g_trace.Open(g_path)) {
+        Platform_Warn("trace", "cannot write the trace \"%s\": %s", g_path, std::strerror(g_trace.error));
         return false;
     }
-    std::setvbuf(g_trace, g_buffer, _IOFBF, sizeof g_buffer);
-    std::fputs("time_s,experiment,x,y,vx,vy", g_trace);
-    for (const char* name : kForceNames) std::fprintf(g_trace, ",%s_x,%s_y", name, name);
-    std::fputs(",sum_x,sum_y\n", g_trace);
+    std::setvbuf(g_trace.file, g_buffer, _IOFBF, sizeof g_buffer);
+    std::fputs("time_s,experiment,x,y,vx,vy", g_trace.file);
+    for (const char* name : kForceNames) std::fprintf(g_trace.file, ",%s_x,%s_y", name, name);
+    std::fputs(",sum_x,sum_y\n", g_trace.file);
     g_steps = 0;
     return true;
 }
 
 void TraceLessonStep() {
-    if (!g_trace) return;
+    if (!g_trace.file) return;
     ++g_steps;
     char row[512];
     char* end = row + sizeof row;
@@ -69,14 +70,12 @@ void TraceLessonStep() {
     at = PutNumber(at, end, body.sumX);
     at = PutNumber(at, end, body.sumY);
     *at++ = '\n';
-    if (std::fwrite(row, 1, (size_t)(at - row), g_trace) != (size_t)(at - row)) Failed();
+    if (!g_trace.Write(row, (size_t)(at - row))) Failed();
 }
 
 bool CloseLessonTrace() {
-    if (!g_trace) return true;
-    bool ok = std::fflush(g_trace) == 0;
-    if (!ok) Platform_Warn("trace", "cannot write the trace \"%s\": %s", g_path, std::strerror(errno));
-    ok = std::fclose(g_trace) == 0 && ok;
-    g_trace = nullptr;
+    if (!g_trace.file) return true;
+    const bool ok = g_trace.Commit();
+    if (!ok) Platform_Warn("trace", "cannot write the trace \"%s\": %s", g_path, std::strerror(g_trace.error));
     return ok;
 }

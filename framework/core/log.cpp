@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+#include "core/platform/safe_file.h"
 #include "core/platform/utf8.h"
 
 int tf_LOG_ONOFF = 1;
@@ -13,17 +15,18 @@ const char kLogFile[] = "tf_LOG.txt";
 const char kStartLine[] = "===========";
 constexpr int kMaxEntryCharacters = 499;
 
-// Opens, writes one line, closes: every entry reaches the file system before the call
-// returns. An unopenable file drops the entry.
-void WriteEntry(const char* mode, const char* text) {
-    FILE* file = std::fopen(kLogFile, mode);
-    if (!file)
-        return;
+// Every entry reaches the file system before the call returns, whole or not at all: a
+// fresh log replaces the old one once it is written, a later entry is one append. An
+// unwritable file drops the entry.
+void WriteEntry(bool fresh, const char* text) {
     if (!text)
         text = "";
-    std::fwrite(text, 1, Utf8Prefix(text, kMaxEntryCharacters), file);
-    std::fputc('\n', file);
-    std::fclose(file);
+    std::string line(text, Utf8Prefix(text, kMaxEntryCharacters));
+    line += '\n';
+    if (fresh)
+        Platform_WriteWholeFile(kLogFile, line.data(), line.size(), nullptr);
+    else
+        Platform_AppendToFile(kLogFile, line.data(), line.size(), nullptr);
 }
 
 const char* OrEmpty(const char* text) { return text ? text : ""; }
@@ -53,7 +56,7 @@ tf_LOG_Set_struct::tf_LOG_Set_struct(int value) { tf_LOG_ONOFF = value; }
 void tf_LOG_Reset(const char* text) {
     if (tf_LOG_ONOFF == 0)
         return;
-    WriteEntry("w", text);
+    WriteEntry(true, text);
     tf_LOG_STARTED = true;
 }
 
@@ -62,13 +65,13 @@ void tf_LOG_Zapis(const char* text) {
         return;
     if (!tf_LOG_STARTED)
         tf_LOG_Reset(kStartLine);
-    WriteEntry("a", text);
+    WriteEntry(false, text);
 }
 
 void tf_LOG_Zapis_F(const char* text, int fresh) {
     if (fresh != 0)
-        WriteEntry("w", kStartLine);
-    WriteEntry("a", text);
+        WriteEntry(true, kStartLine);
+    WriteEntry(false, text);
 }
 
 void tf_LOG_Line(const char* unit, int line, const char* text) {

@@ -6,9 +6,10 @@
 
 #include "core/globals.h"
 #include "core/log.h"
+#include "core/platform/files.h"
 #include "core/platform/gdi.h"
+#include "core/platform/safe_file.h"
 #include "sprites/bitmap_loading.h"
-#include "tools/new_file.h"
 
 namespace {
 
@@ -76,16 +77,16 @@ void tf_BMP_VYTVOR_BMP_0_zoSRF_doFILE(LPDIRECTDRAWSURFACE surface, int left, int
         _tf_LOG_(kUnit, __LINE__, "Chyba: ziadny povrch alebo prazdny obdlznik", fileName ? fileName : "");
         return;
     }
-    tf_CNovySubor out;
-    if (!out.OTVOR(fileName)) {
+    SafeFile out;
+    if (!out.Open(Platform_PosixPath(fileName).c_str())) {
         tf_LOG_Line(kUnit, __LINE__, "Chyba pri otvaraní suboru");
         return;
     }
     const uint32_t rowBytes = (uint32_t(w) * 3 + 3) & ~3u;
     uint8_t fileHeader[14], infoHeader[40];
     Headers(int(w), int(h), rowBytes, fileHeader, infoHeader);
-    if (!out.ZAPIS(fileHeader, sizeof fileHeader)) tf_LOG_Line(kUnit, __LINE__, "PROBLEM pri fHeader zapise");
-    if (!out.ZAPIS(infoHeader, sizeof infoHeader)) tf_LOG_Line(kUnit, __LINE__, "PROBLEM pri iHeader zapise");
+    if (!out.Write(fileHeader, sizeof fileHeader)) tf_LOG_Line(kUnit, __LINE__, "PROBLEM pri fHeader zapise");
+    if (!out.Write(infoHeader, sizeof infoHeader)) tf_LOG_Line(kUnit, __LINE__, "PROBLEM pri iHeader zapise");
     HDC dc = nullptr;
     if (FAILED(surface->GetDC(&dc))) {
         tf_LOG_Line(kUnit, __LINE__, "Chyba pri GetDC, subor nezapisany");
@@ -99,10 +100,10 @@ void tf_BMP_VYTVOR_BMP_0_zoSRF_doFILE(LPDIRECTDRAWSURFACE surface, int left, int
             row[3 * size_t(x) + 1] = GetGValue(colour);
             row[3 * size_t(x) + 2] = GetRValue(colour);
         }
-        out.ZAPIS(row.data(), row.size());
+        out.Write(row.data(), row.size());
     }
     surface->ReleaseDC(dc);
-    if (!out.ZAVRI()) _tf_LOG_(kUnit, __LINE__, "PROBLEM pri zapise suboru", fileName);
+    if (!out.Commit()) _tf_LOG_(kUnit, __LINE__, "PROBLEM pri zapise suboru", fileName);
 }
 
 void tf_BMP_VYTVOR_BMP_0_celySRF_doFILE(LPDIRECTDRAWSURFACE surface, const char* fileName) {

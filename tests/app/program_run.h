@@ -41,8 +41,9 @@ inline ProgramRun RunProgram(const std::string& name, std::string script, const 
     for (size_t at; (at = script.find("$STATE")) != std::string::npos;) script.replace(at, 6, statePath);
     std::remove(statePath.c_str());
     std::ofstream(scriptPath) << script;
-    std::string command = "VEXA_SCRIPT='" + scriptPath + "' VEXA_FAULTS='" + faults + "' '" VEXA_PROGRAM "' 2>'" +
-                          errorPath + "'";
+    // The errors are compared whole: a sanitized build must not add its list of ignored leaks.
+    std::string command = "VEXA_SCRIPT='" + scriptPath + "' VEXA_FAULTS='" + faults +
+                          "' LSAN_OPTIONS=print_suppressions=0 '" VEXA_PROGRAM "' 2>'" + errorPath + "'";
     int status = std::system(command.c_str());
     ProgramRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,8 +1,15 @@
 // VEXA_TRACE: the rows the real program writes while a script drives it, and a path refused.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 
+#include "core/temp_folder.h"
 #include "program_run.h"
 
 namespace {
@@ -69,6 +76,85 @@ TEST(LessonTrace, UnwritablePathIsRefusedAtStart) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.states.empty());
     EXPECT_EQ(run.errors, "trace: cannot write the trace \"no-such-folder/trace.csv\": No such file or directory\n");
+}
+
+// The trace and the recording reach their names only whole: a write or the flush to the disk
+// that fails keeps the file there was, leaves nothing beside it, and fails the run.
+TEST(LessonFiles, AFailedWriteKeepsTheTraceAndTheRecordingThereWere) {
+    const std::string lesson = "tick 5\nldown 200 475\nlup 200 475\ntick 5\nquit\n";
+    const struct {
+        const char* variable;
+        const char* faults;
+        std::string script;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"VEXA_TRACE", "FileWrite:1", lesson, 1, "trace: cannot write the trace \"%s\": No space left on device\n"},
+        {"VEXA_TRACE", "FileCommit:1", lesson, 1, "trace: cannot write the trace \"%s\": Input/output error\n"},
+        {"VEXA_RECORD", "FileWrite:1", lesson, 1,
+         "record: cannot write the recording \"%s\": No space left on device\n"},
+        {"VEXA_RECORD", "FileCommit:1", lesson, 1,
+         "record: cannot write the recording \"%s\": Input/output error\n"},
+        // More rows than the trace holds back: the write fails mid-lesson, and the lesson goes on.
+        {"VEXA_TRACE", "FileWrite:1", "tick 1500\nquit\n", 0,
+         "trace: cannot write the trace \"%s\": No space left on device; tracing stops\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + " " + c.faults);
+        TempFolder place;
+        const std::string path = place / "lesson";
+        WriteBytes(path, {'o', 'l', 'd', '\n'});
+        const auto before = FolderContents(place.path);
+        setenv(c.variable, path.c_str(), 1);
+        ProgramRun run = RunProgram("lesson_kept", c.script, c.faults);
+        unsetenv(c.variable);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        char says[256];
+        std::snprintf(says, sizeof says, c.says, path.c_str());
+        EXPECT_EQ(run.errors, says);
+        EXPECT_EQ(FolderContents(place.path), before);
+    }
+}
+
+// A program killed mid-lesson keeps the trace there was; the rows it had written wait beside it,
+// in a hidden file named after it.
+TEST(LessonTrace, AProgramKilledMidLessonKeepsTheOldTrace) {
+    TempFolder place;
+    const std::string path = place / "lesson.csv", script = place / "long.script";
+    WriteBytes(path, {'o', 'l', 'd', '\n'});
+    std::ofstream(script) << "tick 100000\nquit\n";
+    const pid_t program = fork();
+    if (program == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
+        setenv("VEXA_SCRIPT", script.c_str(), 1);
+        setenv("VEXA_TRACE", path.c_str(), 1);
+        execl(VEXA_PROGRAM, VEXA_PROGRAM, (char*)nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(program, 0);
+    // Rows reach the disk a buffer at a time: the program is killed once the first has.
+    std::string hidden;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    int status = 0;
+    bool ended = false;
+    while (hidden.empty() && !ended && std::chrono::steady_clock::now() < deadline) {
+        for (const auto& entry : std::filesystem::directory_iterator(place.path)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(".lesson.csv.", 0) == 0 && entry.file_size() > 0) hidden = name;
+        }
+        ended = waitpid(program, &status, WNOHANG) == program;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!ended) {
+        kill(program, SIGKILL);
+        waitpid(program, &status, 0);
+    }
+    ASSERT_FALSE(hidden.empty());
+    EXPECT_EQ(ReadText(path), "old\n");
+    std::ifstream rows(place / hidden);
+    std::string header;
+    std::getline(rows, header);
+    EXPECT_EQ(header.rfind("time_s,experiment,x,y,vx,vy,", 0), 0u) << header;
 }
 
 // The plot of a real trace is a picture ImageMagick reads; a file that is not a trace is

@@ -4,6 +4,7 @@
 #include <string>
 #include "core/class_ids.h"
 #include "core/log.h"
+#include "core/platform/fault_injection.h"
 #include "core/platform/utf8.h"
 #include "core/temp_folder.h"
 
@@ -22,10 +23,12 @@ class LogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(folder.path.empty());
+        Fault_Reset();
         tf_LOG_SetONOFF(1);
         tf_LOG_STARTED = false;
     }
     void TearDown() override {
+        Fault_Reset();
         tf_LOG_SetONOFF(1);
         tf_LOG_STARTED = false;
     }
@@ -111,6 +114,24 @@ TEST_F(LogTest, UnopenableFileDropsTheEntry) {
     struct stat info;
     ASSERT_EQ(stat(kLog, &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
+// An entry that cannot be written whole leaves no part of itself, and a fresh log that cannot
+// be written leaves the old one.
+TEST_F(LogTest, AFailedWriteKeepsTheLogAsItWas) {
+    tf_LOG_Zapis("kept");
+    const std::vector<uint8_t> before = ReadBytes(kLog);
+    Fault_Inject(FAULT_FILEWRITE, 1, E_FAIL);  // the disk fills half way through the line
+    tf_LOG_Zapis("a line that does not fit");
+    EXPECT_EQ(ReadBytes(kLog), before);
+    for (FaultOp fault : {FAULT_FILEWRITE, FAULT_FILECOMMIT}) {
+        Fault_Inject(fault, 1, E_FAIL);
+        tf_LOG_Reset("fresh");
+        EXPECT_EQ(ReadBytes(kLog), before) << fault;
+    }
+    EXPECT_EQ(FolderContents(".").size(), 1u);
+    tf_LOG_Zapis("after");
+    EXPECT_EQ(ReadLines(kLog), (std::vector<std::string>{kStart, "kept", "after"}));
 }
 
 TEST_F(LogTest, SetStructSwitchesTheLog) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,4 +56,14 @@ inline std::vector<std::string> ReadLines(const std::string& path) {
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+// Every entry of a folder, hidden ones included, with the bytes of those that are files: what a
+// failed write must leave exactly as it was.
+inline std::map<std::string, std::vector<uint8_t>> FolderContents(const std::string& path) {
+    std::map<std::string, std::vector<uint8_t>> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(path))
+        entries[entry.path().filename().string()] =
+            entry.is_regular_file() ? ReadBytes(entry.path().string()) : std::vector<uint8_t>();
+    return entries;
 }

@@ -5,6 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+
+#include "core/platform/fault_injection.h"
+#include "core/temp_folder.h"
 #include "overlays/decoration_overlay.h"
 #include "overlays/icon_overlay.h"
 #include "overlays/phase_overlay.h"
@@ -102,14 +106,25 @@ TEST_F(EditorTest, AReportThatCannotBeWrittenIsLoggedAndNothingElseChanges) {
     EXPECT_EQ(texts.entries[1].x, 10);
     ASSERT_EQ(rmdir("tf_KM_report.txt"), 0);
 
-    // A device that takes no data: the write itself fails.
+    // A device is neither written into nor replaced.
     ASSERT_EQ(symlink("/dev/full", "tf_KM_report.txt"), 0);
     Key(kF11);
-    EXPECT_EQ(LogLinesWith("tf_KM_report.txt nezapisany: chyba zapisu"), 1);
+    EXPECT_EQ(LogLinesWith(std::string("tf_KM_report.txt nezapisany: ") + strerror(EACCES)), 1);
     unlink("tf_KM_report.txt");
 
     EXPECT_TRUE(tf_KM_SAVE());  // and once the way is free again
     EXPECT_EQ(Report().size(), 16u);  // the texts' 5 lines and the dialog's 11
+
+    // A write, or the flush to the disk, that fails keeps the report there was.
+    const std::vector<std::string> kept = Report();
+    texts.entries[1].x = 99;
+    for (FaultOp fault : {FAULT_FILEWRITE, FAULT_FILECOMMIT}) {
+        Fault_Inject(fault, 1, E_FAIL);
+        EXPECT_FALSE(tf_KM_SAVE());
+    }
+    EXPECT_EQ(LogLinesWith("tf_KM_report.txt nezapisany: chyba zapisu"), 2);
+    EXPECT_EQ(Report(), kept);
+    for (const auto& [name, bytes] : FolderContents(".")) EXPECT_NE(name[0], '.') << name;  // no temporary
 }
 
 }  // namespace

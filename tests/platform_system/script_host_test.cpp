@@ -71,6 +71,20 @@ TEST(ScriptHost, APictureOrStateNotWrittenFailsTheRun) {
               "script: unwritten.txt:3: cannot append the state to \"no/such/folder/s.jsonl\"\n");
 }
 
+// A state line or a picture that fails part way leaves the files as they were.
+TEST(ScriptHost, AFailedWriteKeepsTheStatesAndThePictureThereWere) {
+    WriteFile("kept.txt", "tick 1\nstate kept.jsonl\nshot kept.bmp\nstate kept.jsonl\n");
+    WriteFile("kept.jsonl", "{\"old\":1}\n");
+    WriteFile("kept.bmp", "old");
+    std::string err;
+    EXPECT_EQ(RunHost("VEXA_SCRIPT=kept.txt VEXA_FAULTS=FileWrite:1,FileCommit:1", &err), 4);
+    EXPECT_EQ(err,
+              "script: kept.txt:2: cannot append the state to \"kept.jsonl\"\n"
+              "script: kept.txt:3: cannot write the picture \"kept.bmp\"\n");
+    EXPECT_EQ(ReadAll("kept.jsonl"), "{\"old\":1}\n{\"ticks\":1,\"keys\":0}\n");
+    EXPECT_EQ(ReadAll("kept.bmp"), "old");
+}
+
 TEST(ScriptHost, FaultsFromTheEnvironment) {
     WriteFile("faults.txt", "tick 1\n");
     std::string err;

@@ -154,11 +154,16 @@ TEST_F(BmpFiles, FailedWritesLeaveNothingUnderTheFinalName) {
     tf_BMP_VYTVOR_BMP_0_celySRF_doFILE(s, "stary.bmp");
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
     EXPECT_EQ(LogLinesWith("PROBLEM pri zapise suboru"), 1);
+    // A write, and the flush to the disk, that fail.
+    Fault_Inject(FAULT_FILEWRITE, 1, E_FAIL);
+    tf_BMP_VYTVOR_BMP_0_celySRF_doFILE(s, "stary.bmp");
+    Fault_Inject(FAULT_FILECOMMIT, 1, E_FAIL);
+    tf_BMP_VYTVOR_BMP_0_celySRF_doFILE(s, "stary.bmp");
+    EXPECT_EQ(LogLinesWith("PROBLEM pri zapise suboru"), 3);
 
     tf_BMP_VYTVOR_BMP_0_celySRF_doFILE(s, "priecinok.bmp");  // a folder holds that name
-    EXPECT_EQ(LogLinesWith("PROBLEM pri zapise suboru"), 2);
     tf_BMP_VYTVOR_BMP_0_celySRF_doFILE(s, "nie je/x.bmp");
-    EXPECT_EQ(LogLinesWith("Chyba pri otvaraní suboru"), 1);
+    EXPECT_EQ(LogLinesWith("Chyba pri otvaraní suboru"), 2);
     tf_BMP_VYTVOR_BMP_0_zoSRF_doFILE(s, 10, 10, 9, 20, "prazdny.bmp");
     tf_BMP_VYTVOR_BMP_0_celySRF_doFILE(nullptr, "ziadny.bmp");
     EXPECT_EQ(LogLinesWith("Chyba: ziadny povrch"), 2);

@@ -1,8 +1,8 @@
 // 24-bit BMP files of 5-6-5 pixels, for screenshots and tests.
-#include <cstdio>
 #include <vector>
 
 #include "direct_draw.h"
+#include "safe_file.h"
 #include "script.h"
 
 namespace {
@@ -52,8 +52,5 @@ bool Platform_WriteBmp565(const char* path, const uint16_t* pixels, int pitch, i
         }
         for (uint32_t pad = (uint32_t)width * 3; pad < rowBytes; pad++) out.push_back(0);
     }
-    FILE* file = std::fopen(path, "wb");
-    if (!file) return false;
-    bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    return std::fclose(file) == 0 && written;
+    return Platform_WriteWholeFile(path, out.data(), out.size(), nullptr);
 }

@@ -44,6 +44,8 @@ const FaultName g_names[FAULT_COUNT] = {
     {"SoundCooperativeLevel", DSERR_GENERIC},
     {"SoundLock", DSERR_BUFFERLOST},
     {"ArrayGrow", E_OUTOFMEMORY},
+    {"FileWrite", E_FAIL},  // files fail with errno, whatever the result
+    {"FileCommit", E_FAIL},
 };
 
 bool ParseFault(const std::string& item) {

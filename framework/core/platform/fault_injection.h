@@ -24,6 +24,8 @@ enum FaultOp {
     FAULT_SOUNDCOOPERATIVELEVEL,
     FAULT_SOUNDLOCK,
     FAULT_ARRAYGROW,  // the framework's dynamic array cannot grow its storage
+    FAULT_FILEWRITE,   // a write to a file finds the disk full (an append writes half first)
+    FAULT_FILECOMMIT,  // a file written whole cannot be flushed to the disk or renamed
     FAULT_COUNT
 };
 

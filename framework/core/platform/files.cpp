@@ -14,6 +14,8 @@
 #include <cstring>
 #include <vector>
 
+#include "safe_file.h"
+
 namespace {
 
 thread_local DWORD lastError = ERROR_SUCCESS;
@@ -129,24 +131,26 @@ bool ListedFirst(const WIN32_FIND_DATAA& a, const WIN32_FIND_DATAA& b) {
     return folded != 0 ? folded < 0 : std::strcmp(a.cFileName, b.cFileName) < 0;
 }
 
-// Copies every byte of in to out; false on a read or write error.
-bool CopyBytes(int in, int out) {
+// Copies every byte of in to out; false on a read or write error, whose errno out keeps.
+bool CopyBytes(int in, SafeFile* out) {
     char buffer[65536];
     for (;;) {
         ssize_t n = read(in, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && out->error == 0)
+            out->error = errno;
         if (n <= 0)
             return n == 0;
-        for (ssize_t done = 0; done < n;) {
-            ssize_t w = write(out, buffer + done, size_t(n - done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w < 0)
-                return false;
-            done += w;
-        }
+        if (!out->Write(buffer, size_t(n)))
+            return false;
     }
+}
+
+// The last error for a copy that failed with errno error.
+BOOL CopyFailed(int error, DWORD notFound) {
+    SetLastError(error == EEXIST ? ERROR_FILE_EXISTS : ErrorFromErrno(error, notFound));
+    return FALSE;
 }
 
 // Opens a POSIX path with flags and keeps it only when it is a regular file, whose status
@@ -252,7 +256,7 @@ BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists) {
         return FALSE;
     }
     const std::string from = Platform_PosixPath(existing), to = Platform_PosixPath(target);
-    struct stat source, existingTarget, written;
+    struct stat source, existingTarget;
     const int in = OpenRegular(from, O_RDONLY, 0, &source);
     if (in < 0) {
         SetLastError(ErrorFromErrno(errno, ERROR_FILE_NOT_FOUND));
@@ -265,28 +269,26 @@ BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists) {
         SetLastError(failIfExists ? ERROR_FILE_EXISTS : ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    // A FIFO or a device of the target's name is neither written into nor replaced.
-    const int out = OpenRegular(to, O_WRONLY | O_CREAT | (failIfExists ? O_EXCL : O_TRUNC), source.st_mode & 0777,
-                                &written);
-    if (out < 0) {
-        SetLastError(errno == EEXIST ? ERROR_FILE_EXISTS : ErrorFromErrno(errno, ERROR_PATH_NOT_FOUND));
+    // A FIFO or a device of the target's name is neither written into nor replaced, and a
+    // copy that fails leaves the target as it was.
+    SafeFile out;
+    if (failIfExists && lstat(to.c_str(), &existingTarget) == 0)
+        out.error = EEXIST;
+    else
+        out.Open(to.c_str(), source.st_mode & 0777);
+    if (!out.file) {
         close(in);
-        return FALSE;
+        return CopyFailed(out.error, ERROR_PATH_NOT_FOUND);
     }
-    bool ok = CopyBytes(in, out);
-    const int copyErrno = errno;
-    if (ok) {
+    const bool copied = CopyBytes(in, &out);
+    close(in);
+    if (copied && std::fflush(out.file) == 0) {
         // The copy keeps the original's time of last change.
         const struct timespec times[2] = {source.st_atim, source.st_mtim};
-        futimens(out, times);
+        futimens(out.descriptor, times);
     }
-    ok = (close(out) == 0) && ok;
-    close(in);
-    if (!ok) {
-        unlink(to.c_str());  // a half-written copy would pass for the file
-        SetLastError(ErrorFromErrno(copyErrno, ERROR_ACCESS_DENIED));
-        return FALSE;
-    }
+    if (!copied || !(failIfExists ? out.CommitNew() : out.Commit()))
+        return CopyFailed(out.error, ERROR_ACCESS_DENIED);
     SetLastError(ERROR_SUCCESS);
     return TRUE;
 }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "safe_file.h"
+
 namespace {
 
 // libpng reports a failure by jumping back here; the pointers set before the jump stay valid.
@@ -44,10 +46,6 @@ bool WriteRows(FILE* file, const uint16_t* pixels, int pitch, int width, int hei
 bool Platform_WritePng565(const char* path, const uint16_t* pixels, int pitch, int width, int height) {
     if (!path || !pixels || width <= 0 || height <= 0 || pitch < width * 2 || width > 32768 || height > 32768)
         return false;
-    FILE* file = std::fopen(path, "wb");
-    if (!file) return false;
-    bool written = WriteRows(file, pixels, pitch, width, height);
-    written = std::fclose(file) == 0 && written;
-    if (!written) std::remove(path);
-    return written;
+    SafeFile out;
+    return out.Open(path) && WriteRows(out.file, pixels, pitch, width, height) && out.Commit();
 }

@@ -3,5 +3,5 @@
 #include <cstdint>
 
 // Writes width x height pixels (rows pitch bytes apart) as an 8-bit RGB PNG; false when the
-// file cannot be written, and then no partial file is left behind.
+// file cannot be written, and then a file of that name is kept as it was.
 bool Platform_WritePng565(const char* path, const uint16_t* pixels, int pitch, int width, int height);

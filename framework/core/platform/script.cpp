@@ -13,6 +13,7 @@
 
 #include "core/globals.h"
 #include "diagnostics.h"
+#include "safe_file.h"
 #include "script_runner.h"
 #include "window.h"
 #include "window_internal.h"
@@ -140,10 +141,8 @@ void WriteState(const ScriptLine& line) {
         g_stateWriter(&json);
     else
         json = "{}";
-    FILE* file = std::fopen(line.path.c_str(), "a");
-    bool written = file && std::fprintf(file, "%s\n", json.c_str()) >= 0;
-    if (file && std::fclose(file) != 0) written = false;
-    if (!written) {
+    json += '\n';
+    if (!Platform_AppendToFile(line.path.c_str(), json.data(), json.size(), nullptr)) {
         g_runner.writeFailed = true;
         Platform_Warn("script", "%s:%d: cannot append the state to \"%s\"", g_runner.fileName.c_str(),
                       line.number, line.path.c_str());

@@ -1,7 +1,6 @@
 #include "window_size_file.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +9,7 @@
 
 #include "diagnostics.h"
 #include "files.h"
+#include "safe_file.h"
 
 namespace {
 
@@ -58,14 +58,9 @@ bool WindowSize_Save(int width, int height) {
     const std::string path = SizeFile();
     bool saved = false;
     if (!path.empty() && MakeFolders(path.substr(0, path.rfind('/')))) {
-        // Written beside and renamed over: a reader never finds half a file.
-        const std::string temporary = path + "." + std::to_string(getpid());
-        FILE* file = std::fopen(temporary.c_str(), "w");
-        if (file) {
-            const bool written = std::fprintf(file, "%d %d\n", width, height) > 0;
-            saved = (std::fclose(file) == 0) && written && std::rename(temporary.c_str(), path.c_str()) == 0;
-            if (!saved) unlink(temporary.c_str());
-        }
+        char text[32];
+        const int length = std::snprintf(text, sizeof text, "%d %d\n", width, height);
+        saved = Platform_WriteWholeFile(path.c_str(), text, size_t(length), nullptr);
     }
     if (!saved)
         Platform_Warn("window", "the window's size cannot be kept in %s", path.empty() ? "(no home folder)" : path.c_str());

@@ -1,9 +1,9 @@
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include "core/class_ids.h"
 #include "core/log.h"
 #include "core/platform/resources.h"
+#include "core/platform/safe_file.h"
 #include "overlays/decoration_overlay.h"
 #include "tools/editor/editor_items.h"
 #include "tools/editor/layout_editor.h"
@@ -71,11 +71,12 @@ void Chyba(const char* why) {
 
 bool tf_KM_SAVE() {
     if (!tf_KM.on) return false;
-    FILE* f = fopen(REPORT, "w");
-    if (!f) {
-        Chyba(strerror(errno));
+    SafeFile out;
+    if (!out.Open(REPORT)) {
+        Chyba(strerror(out.error));
         return false;
     }
+    FILE* f = out.file;
     const tf_TKM_CIELE& t = tf_KM.targets;
     if (t.texts) Folia(f, tf_KM_MOD_FT, "tf_KM_cFT_3: folia textov, prvky\n", "FTX");
     if (t.phases) Folia(f, tf_KM_MOD_FF, "tf_KM_cFF_4: folia faz, prvky\n", "FFX");
@@ -87,8 +88,7 @@ bool tf_KM_SAVE() {
         fprintf(f, " x=%d y=%d sir=%d vys=%d\n", t.frame->x, t.frame->y, t.frame->width, t.frame->height);
     }
     if (t.dialog) Dialog(f, *t.dialog);
-    bool written = !ferror(f);
-    if (fclose(f) != 0) written = false;
+    const bool written = out.Commit();
     if (!written) Chyba("chyba zapisu");
     return written;
 }
