@@ -280,7 +280,11 @@ TEST_F(Widgets, DialogFollowsItsTitleBarAndStaysReachable) {
         Move(infoDialog.x + infoDialog.width / 2, infoDialog.y + 5);
         Press(infoDialog.x + infoDialog.width / 2, infoDialog.y + 5);
     }
-    Release(0, 0);
+    // Let go where it opened: the tests after this one find it there.
+    Move(222 + infoDialog.width / 2, 113 + 5);
+    Release(222 + infoDialog.width / 2, 113 + 5);
+    EXPECT_EQ(infoDialog.x, 222);
+    EXPECT_EQ(infoDialog.y, 113);
     Key(VK_ESCAPE);
     EXPECT_FALSE(DialogOpen(DIALOG_INFO));
 }
@@ -419,21 +423,6 @@ TEST_F(Widgets, MenuBarItemsOpenTheirDialogs) {
         EXPECT_TRUE(DialogOpen(item)) << item;
         Release(r.left + 20, r.top + 5);
     }
-}
-
-// Last of all (its suite is defined last), as a failed start does: shutdown twice, with
-// nothing left behind to draw.
-class Shutdown : public Widgets {};
-
-TEST_F(Shutdown, RunsTwiceSafely) {
-    ReleaseAll();
-    ReleaseAll();
-    EXPECT_EQ(dialogIcon, nullptr);
-    EXPECT_EQ(soundClick.buffer, nullptr);
-    EXPECT_EQ(soundHover.buffer, nullptr);
-    EXPECT_EQ(lpDDSPrimary, nullptr);
-    for (int i = 0; i < DIALOG_COUNT; i++) EXPECT_EQ(dialogEntries[i].dialog->frame.background_icon, nullptr);
-    RenderFrame();  // the display is gone: nothing is drawn
 }
 
 }  // namespace

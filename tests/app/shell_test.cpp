@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         Fault_Reset();
         CloseDialogs();  // the scene alone
-        ResetWorld(3);
+        ResetWorld(EXPERIMENT_GROUND);
         ReleaseInclineHandles();
     }
     void TearDown() override { Fault_Reset(); }
@@ -179,7 +180,7 @@ TEST_F(Shell, DraggedBodyFollowsTheContacts) {
     EXPECT_EQ(body.y, 475);
     Send(WM_LBUTTONUP, 200, 560);
 
-    ResetWorld(9);
+    ResetWorld(EXPERIMENT_PENDULUM);
     body.Constrain();
     Send(WM_LBUTTONDOWN, (int)body.x, (int)body.y);
     ASSERT_EQ(body.grabbed, 1);
@@ -200,7 +201,7 @@ TEST_F(Shell, PointerLeftOfOrAboveTheWindowDragsToThatSide) {
     EXPECT_EQ(body.y, body.halfHeight);
     Send(WM_LBUTTONUP, -40, -30);
 
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     Place(750, 475);
     Send(WM_MOUSEMOVE, 400, 480);  // inside the incline block
     ASSERT_TRUE(inclineHandles.moveHover);
@@ -211,7 +212,7 @@ TEST_F(Shell, PointerLeftOfOrAboveTheWindowDragsToThatSide) {
 }
 
 TEST_F(Shell, BodyDraggedOntoThePlanetCentreIsNotLost) {
-    ResetWorld(2);
+    ResetWorld(EXPERIMENT_PLANET);
     Place(400, 200);
     Send(WM_LBUTTONDOWN, 400, 200);
     ASSERT_EQ(body.grabbed, 1);
@@ -229,7 +230,7 @@ TEST_F(Shell, BodyDraggedOntoThePlanetCentreIsNotLost) {
 }
 
 TEST_F(Shell, RotatingTheInclineStaysWithinItsLimits) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     Place(750, 475);
     Send(WM_MOUSEMOVE, 320, floorY - (int)(100 * inclineTan));  // on the slope
     ASSERT_TRUE(inclineHandles.rotateHover);
@@ -256,7 +257,7 @@ TEST_F(Shell, RotatingTheInclineStaysWithinItsLimits) {
 // The time-control dialog over a steep incline moved to the right: a press on one of its
 // buttons, reached straight from outside the dialog, is the button's and not the incline's.
 TEST_F(Shell, PressOnTheTimeControlOverTheInclineLeavesTheIncline) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     Place(100, 475);
     inclineLeft = 420;
     inclineRight = tf_SCREEN_W;
@@ -272,7 +273,7 @@ TEST_F(Shell, PressOnTheTimeControlOverTheInclineLeavesTheIncline) {
 }
 
 TEST_F(Shell, StretchingAndMovingTheInclineStopAtTheirLimits) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     Place(100, 475);
     Send(WM_MOUSEMOVE, 600, 400);  // on the back wall
     ASSERT_TRUE(inclineHandles.lengthHover);
@@ -308,7 +309,7 @@ struct Probe {
 // What each experiment's picture shows where: its surroundings, the body, a bubble, and
 // bare background where other experiments have something. None lies under the menu bar
 // along the top, the experiment arrows in the bottom corners or the pointer's start.
-const std::vector<Probe> kProbes[kExperimentCount] = {
+const std::vector<Probe> kProbes[] = {
     {{285, 285, kBody}, {560, 220, kBubble}, {100, 550, kBackground}, {400, 300, kBackground}},
     {{400, 320, kEnvironment}, {400, 251, kEnvironmentEdge}, {430, 240, kBody}, {300, 140, kBubble},
      {100, 550, kBackground}},  // the planet
@@ -330,13 +331,14 @@ const std::vector<Probe> kProbes[kExperimentCount] = {
 TEST_F(Shell, ScreenshotsOfEveryExperiment) {
     struct Start {
         double x, y, vx, vy;
-    } starts[kExperimentCount] = {
+    } starts[] = {
         {250, 250, 8, 3},  {400, 170, 18, 0}, {300, 300, 6, 0},  {150, 475, 25, 0}, {430, 200, 0, 0},
         {480, 200, 0, 0},  {400, 250, 0, 0},  {400, 380, 0, 0},  {650, 300, 0, 0},
     };
+    static_assert(std::size(starts) == kExperimentCount && std::size(kProbes) == kExperimentCount);
     mkdir("screenshots", 0755);
     for (int n = 1; n <= kExperimentCount; ++n) {
-        ResetWorld(n);
+        ResetWorld(Experiment(n - 1));
         const Start& s = starts[n - 1];
         Place(s.x, s.y, s.vx, s.vy);
         descriptionsOn = 1;

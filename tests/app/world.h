@@ -9,7 +9,7 @@
 #include "run_flags.h"
 #include "scene_tools.h"
 
-inline void ResetWorld(int experiment) {
+inline void ResetWorld(Experiment experiment) {
     body.x = 200;
     body.y = 500;
     body.vx = body.vy = 0;
@@ -29,7 +29,7 @@ inline void ResetWorld(int experiment) {
     externalForceOn = 0;
     mousePos = {0, 0};
     ResetEnvironment();
-    SelectExperiment(experiment - 1);
+    SelectExperiment(experiment);
     paused = stepRequested = descriptionsOn = 0;
     permanentDescriptions = 1;
     showAllForces = showResultant = showVelocity = 1;
