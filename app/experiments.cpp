@@ -62,8 +62,7 @@ void SelectExperiment(int index) {
                   : experimentIndex == EXPERIMENT_PLANET   ? GRAVITY_RADIAL
                                                            : GRAVITY_HOMOGENEOUS;
     if (!InclineExperiment()) body.angle = 0;
-    paused = 0;
-    stepRequested = 0;
+    RestartTime();
     ShowExperimentArrows(experimentIndex);
     Utf8CopyBounded(titleLine, sizeof titleLine, experimentTitles[experimentIndex]);
 }

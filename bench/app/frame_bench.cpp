@@ -63,13 +63,13 @@ void BM_FrameTick(benchmark::State& state) {
     OpenDialog(DIALOG_EXPERIMENT);
     const int experiment = (int)state.range(0);
     Start(experiment);
-    descriptionsOn = (BYTE)state.range(1);
+    if (state.range(1)) ToggleDescriptions();
     int ticks = 0;
     for (auto _ : state) {
         DrawnTick();
         if (++ticks == 250) {
             Start(experiment);
-            descriptionsOn = (BYTE)state.range(1);
+            if (state.range(1)) ToggleDescriptions();
             ticks = 0;
         }
     }

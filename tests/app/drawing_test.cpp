@@ -255,11 +255,11 @@ TEST_F(Drawing, ForceBubblesOnlyForForcesWithAHead) {
 
 TEST_F(Drawing, StopMarkOnlyWhilePausedAndTitleInBlue) {
     ResetWorld(EXPERIMENT_GROUND);
-    paused = 1;
+    StopTime();
     DrawStopMark(s.dc);
     EXPECT_GT(s.Count(3, 30, 45, 48, 0x0000FF), 20);
     s.Clear(0);
-    paused = 0;
+    StartTime();
     DrawStopMark(s.dc);
     EXPECT_EQ(s.Count(0, 20, 60, 60, 0x0000FF), 0);
     DrawTitle(s.dc);

@@ -70,7 +70,7 @@ protected:
         Place(c.x, c.y, c.vx, c.vy);
         body.Constrain();
         body.ComputeForces();
-        paused = c.paused;
+        if (c.paused) StopTime();
         labelColour = kLabelColour;
         RenderFrame();
     }

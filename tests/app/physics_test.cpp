@@ -60,7 +60,7 @@ TEST(SelectExperiment, ClampsTheIndexAndSetsGravityAndTitle) {
                  {8, 8, GRAVITY_HOMOGENEOUS}, {9, 8, GRAVITY_HOMOGENEOUS}, {1000, 8, GRAVITY_HOMOGENEOUS}};
     for (const Case& c : cases) {
         ResetWorld(EXPERIMENT_GROUND);
-        paused = stepRequested = 1;
+        StepTime();
         SelectExperiment(c.asked);
         EXPECT_EQ(experimentIndex, c.index) << c.asked;
         EXPECT_EQ(gravityMode, c.mode) << c.asked;

@@ -51,10 +51,10 @@ protected:
 TEST_F(Shell, PausedTimeAdvancesOnlyByAStep) {
     Place(300, 100);
     body.ComputeForces();
-    paused = 1;
+    StopTime();
     FrameTick();
     EXPECT_EQ(body.y, 100);
-    stepRequested = 1;
+    StepTime();
     FrameTick();
     EXPECT_DOUBLE_EQ(body.y, 102.25);
     EXPECT_EQ(stepRequested, 0);
@@ -73,7 +73,7 @@ TEST_F(Shell, ATickDrawsOnlyWhenThePictureMayHaveChanged) {
     };
     const Case cases[] = {
         {"nothing", [] {}, 0},
-        {"a step", [] { stepRequested = 1; }, 1},
+        {"a step", [] { StepTime(); }, 1},
         {"the mouse moved", [] { Send(WM_MOUSEMOVE, 400, 300); }, 1},
         {"a key went up", [] { WindowProc(mainWindow, WM_KEYUP, 'A', 0); }, 1},
         {"the surfaces were lost at the flip",
@@ -91,7 +91,7 @@ TEST_F(Shell, ATickDrawsOnlyWhenThePictureMayHaveChanged) {
     };
     for (const Case& c : cases) {
         Place(300, 100);
-        paused = 1;
+        StopTime();
         FrameTick();
         FrameTick();  // whatever the first tick found, the picture is now the one shown
         const int frames = backend->presentCount;
@@ -163,9 +163,12 @@ TEST_F(Shell, TimeStartedByAKeyHidesTheBubblesUnlessTheyArePermanent) {
         BYTE permanent, pausedBefore, bubblesAfter;
     } cases[] = {{0, 1, 0}, {1, 1, 1}, {0, 0, 1}};  // stopping time never hides them
     for (const Case& c : cases) {
-        permanentDescriptions = c.permanent;
-        paused = c.pausedBefore;
-        descriptionsOn = 1;
+        SetPermanentDescriptions(c.permanent);
+        if (c.pausedBefore)
+            StopTime();
+        else
+            ResumeTime();
+        if (!descriptionsOn) ToggleDescriptions();
         WindowProc(mainWindow, WM_KEYDOWN, VK_SPACE, 0);
         EXPECT_EQ(paused, !c.pausedBefore);
         EXPECT_EQ(descriptionsOn, c.bubblesAfter) << (int)c.permanent << (int)c.pausedBefore;
@@ -341,7 +344,7 @@ TEST_F(Shell, ScreenshotsOfEveryExperiment) {
         ResetWorld(Experiment(n - 1));
         const Start& s = starts[n - 1];
         Place(s.x, s.y, s.vx, s.vy);
-        descriptionsOn = 1;
+        ToggleDescriptions();
         for (int i = 0; i < 25; ++i) FrameTick();
         ASSERT_TRUE(std::isfinite(body.x) && std::isfinite(body.y));
         std::string path = "screenshots/experiment_" + std::to_string(n) + ".bmp";

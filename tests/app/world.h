@@ -29,9 +29,9 @@ inline void ResetWorld(Experiment experiment) {
     externalForceOn = 0;
     mousePos = {0, 0};
     ResetEnvironment();
-    SelectExperiment(experiment);
-    paused = stepRequested = descriptionsOn = 0;
-    permanentDescriptions = 1;
+    SelectExperiment(experiment);  // time runs, no step pending
+    SetPermanentDescriptions(true);
+    if (descriptionsOn) ToggleDescriptions();
     showAllForces = showResultant = showVelocity = 1;
     darkLabels = 0;
     labelColour = 0xFFFFFF;
