@@ -37,17 +37,24 @@ constexpr int kDefaultLevel = 30;
 // Radio i chooses background mode i + 1.
 tf_CDPrep* const kRadios[] = {&blackRadio, &greyRadio, &whiteRadio, &userRadio};
 
+// Sets a setting that has no owner of its own.
+template <BYTE& setting>
+void Store(bool on) {
+    setting = on;
+}
+
 struct CheckSetting {
     tf_CDPrep* button;
-    BYTE* setting;
+    const BYTE* setting;
+    void (*set)(bool on);
     int y;
 };
 const CheckSetting kChecks[] = {
-    {&allForcesSwitch, &showAllForces, 130},
-    {&resultantSwitch, &showResultant, 145},
-    {&velocitySwitch, &showVelocity, 160},
-    {&permanentDescriptionsSwitch, &permanentDescriptions, 213},
-    {&displayTimeControlSwitch, &timeControlOn, 228},
+    {&allForcesSwitch, &showAllForces, Store<showAllForces>, 130},
+    {&resultantSwitch, &showResultant, Store<showResultant>, 145},
+    {&velocitySwitch, &showVelocity, Store<showVelocity>, 160},
+    {&permanentDescriptionsSwitch, &permanentDescriptions, SetPermanentDescriptions, 213},
+    {&displayTimeControlSwitch, &timeControlOn, Store<timeControlOn>, 228},
 };
 constexpr int kCheckCount = sizeof kChecks / sizeof kChecks[0];
 
@@ -83,7 +90,7 @@ void Apply(const Copies& c) {
     ShowRadio(c.mode);
     ApplyBackgroundMode(c.mode);
     for (int i = 0; i < kCheckCount; ++i) {
-        *kChecks[i].setting = c.checks[i];
+        kChecks[i].set(c.checks[i]);
         SetSwitch(kChecks[i].button, c.checks[i]);
     }
     ShowTimeControl();
@@ -188,7 +195,7 @@ void DisplayOnPress() {
     }
     for (const CheckSetting& check : kChecks) {
         if (!Pressed(*check.button)) continue;
-        *check.setting = check.button->on;
+        check.set(check.button->on);
         if (check.button == &displayTimeControlSwitch) ShowTimeControl();
     }
 }

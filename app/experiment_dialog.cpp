@@ -120,7 +120,6 @@ void RunExperimentChoice() {
     if (!experimentDialog.visible || !experimentMenu.INFORMUJ_MA(&chosen)) return;
     soundClick.SPUSTI();
     SelectExperiment(chosen - 1);
-    SyncTimeControl();  // a new experiment lets time run
     CloseDialog(DIALOG_EXPERIMENT);
     experimentMenu.Visible = false;
 }

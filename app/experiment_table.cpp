@@ -141,7 +141,6 @@ void SelectExperiment(int index) {
     experimentIndex = std::clamp(index, 0, EXPERIMENT_COUNT - 1);
     currentExperiment = &kRows[experimentIndex];
     if (!currentExperiment->incline) body.angle = 0;
-    paused = 0;
-    stepRequested = 0;
+    RestartTime();
     ShowExperimentArrows(experimentIndex);
 }

@@ -43,7 +43,7 @@ TickedState drawn;
 void NoteFrameInput() { inputSinceFrame = true; }
 
 void FrameTick() {
-    if (!paused || stepRequested) {
+    if (TakeTimeStep()) {
         // A held body is not moved by its forces, but they are still worked out and drawn.
         if (!body.grabbed) {
             body.Integrate();
@@ -51,7 +51,6 @@ void FrameTick() {
         }
         body.ComputeForces();
         TraceLessonStep();
-        if (paused) stepRequested = 0;
     }
     // A lesson often shows the same picture for seconds: then it is not drawn again.
     if (!inputSinceFrame && Ticked() == drawn) return;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "experiments.h"
-#include "run_flags.h"
 #include "vector_drawing.h"
 
 InclineHandles inclineHandles = {};
@@ -34,22 +33,16 @@ void InclineHandlesOnMove(int x, int y) {
     }
 }
 
-void InclineHandlesOnPress(int x) {
+bool InclineHandlesOnPress(int x) {
     InclineHandles& h = inclineHandles;
-    if (h.rotateHover) {
-        h.rotateDrag = 1;
-        paused = 0;
-    }
-    if (h.lengthHover) {
-        h.lengthDrag = 1;
-        paused = 0;
-    }
+    if (h.rotateHover) h.rotateDrag = 1;
+    if (h.lengthHover) h.lengthDrag = 1;
     if (h.moveHover) {
         h.moveDrag = 1;
         h.moveGrabOffset = x - inclineLeft;
         h.moveWidth = inclineRight - inclineLeft;
-        paused = 0;
     }
+    return h.rotateHover || h.lengthHover || h.moveHover;
 }
 
 void ReleaseInclineHandles() {

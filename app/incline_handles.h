@@ -14,8 +14,8 @@ extern InclineHandles inclineHandles;
 
 // Pointer moved to (x, y) while the body is not held: drags or hovers the handles.
 void InclineHandlesOnMove(int x, int y);
-// Left press at x: a hovered handle starts its drag and time runs again.
-void InclineHandlesOnPress(int x);
+// Left press at x: a hovered handle starts its drag; whether one did.
+bool InclineHandlesOnPress(int x);
 void ReleaseInclineHandles();
 // The pointer is replaced by a handle's double arrow.
 bool InclineHandleArrowsShown();

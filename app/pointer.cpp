@@ -39,7 +39,6 @@ void RunPressedArrow() {
     int step = prevExperimentButton.STLACENE() ? -1 : nextExperimentButton.STLACENE() ? 1 : 0;
     if (step == 0) return;
     SelectExperiment(experimentIndex + step);
-    SyncTimeControl();  // a new experiment lets time run
     soundClick.SPUSTI();
 }
 

@@ -47,9 +47,19 @@ void DrawCaption(const tf_CDAS& member, int index, int s) {
     DrawUiPhase(c.symbol, member.x + 2 + 2 * s, member.y + 4 + s);
 }
 
-void StopTime(bool stopped) {
-    paused = stopped;
-    SyncTimeControl();
+// The switches follow the run flags.
+void ShowDescriptions() {
+    describeSwitch.on = descriptionsOn;
+    RefreshElement(&describeSwitch);
+}
+
+void ShowRunFlags() {
+    stopSwitch.on = paused;
+    startSwitch.on = !paused;
+    RefreshElement(&stopSwitch);
+    RefreshElement(&startSwitch);
+    // Starting time may have put the bubbles away.
+    ShowDescriptions();
 }
 
 }  // namespace
@@ -67,6 +77,7 @@ void BuildTimeControl() {
     AddSwitch(&startSwitch, 1, 80, true);
     AddMember(&timeControlDialog, &stepButton, 120, 20);
     AddCloseButton(&timeControlDialog, &timeControlClose);
+    SetRunFlagsListener(ShowRunFlags, ShowDescriptions);
 }
 
 void DrawTimeControl() {
@@ -78,21 +89,10 @@ void DrawTimeControl() {
 }
 
 void TimeControlOnPress() {
-    if (describeSwitch.mouse_state == tf_MYS_DRZANY) {
-        descriptionsOn = describeSwitch.on;
-        // Reading the bubbles stops time unless they may stay while it runs.
-        if (descriptionsOn && !permanentDescriptions) StopTime(true);
-    }
-    if (stopSwitch.mouse_state == tf_MYS_DRZANY && stopSwitch.on) StopTime(true);
-    if (startSwitch.mouse_state == tf_MYS_DRZANY && startSwitch.on) {
-        if (!permanentDescriptions) descriptionsOn = 0;
-        StopTime(false);
-    }
-    if (stepButton.STLACENE()) {
-        paused = 1;
-        stepRequested = 1;
-        SyncTimeControl();
-    }
+    if (describeSwitch.mouse_state == tf_MYS_DRZANY) SetDescriptions(describeSwitch.on);
+    if (stopSwitch.mouse_state == tf_MYS_DRZANY && stopSwitch.on) StopTime();
+    if (startSwitch.mouse_state == tf_MYS_DRZANY && startSwitch.on) StartTime();
+    if (stepButton.STLACENE()) StepTime();
 }
 
 void TimeControlOnRelease(int x, int y) {
@@ -103,23 +103,9 @@ void TimeControlOnRelease(int x, int y) {
     RefreshElement(&displayTimeControlSwitch);
 }
 
-void SyncTimeControl() {
-    stopSwitch.on = paused;
-    startSwitch.on = !paused;
-    RefreshElement(&stopSwitch);
-    RefreshElement(&startSwitch);
-    // Starting time may have put the bubbles away.
-    SetDescriptionSwitch(descriptionsOn);
-}
-
 void ShowStepButtonPressed(bool pressed) {
     stepButton.mouse_state = pressed ? tf_MYS_DRZANY : tf_MYS_VONKU;
     RefreshElement(&stepButton);
-}
-
-void SetDescriptionSwitch(bool on) {
-    describeSwitch.on = on;
-    RefreshElement(&describeSwitch);
 }
 
 int TimeControlMouseState() { return timeControlDialog.visible ? timeControlDialog.mouse_state : tf_MYS_VONKU; }

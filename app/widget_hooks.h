@@ -32,12 +32,8 @@ void ReleaseSounds();
 // A new experiment: shows the arrows, hiding the previous one at the first experiment and
 // the next one at the last.
 void ShowExperimentArrows(int index);
-// The time-control switches follow the run flags.
-void SyncTimeControl();
 // The step button shows pressed while Enter or "K" is held.
 void ShowStepButtonPressed(bool pressed);
-// The description switch follows descriptionsOn.
-void SetDescriptionSwitch(bool on);
 // Esc: closes the experiment chooser and the six closable dialogs; whether any was open.
 bool CloseDialogs();
 // Mouse state of the time-control dialog (0 when the pointer is not on it).

@@ -37,21 +37,16 @@ constexpr WPARAM kKeyPrintScreen = 0x2C;
 
 void OnKeyDown(HWND window, WPARAM key) {
     if (key == kKeyStep || key == kKeyStepLetter) {
-        paused = 1;
-        stepRequested = 1;
         ShowStepButtonPressed(true);
-        SyncTimeControl();
+        StepTime();
     } else if (key == VK_ESCAPE || key == kKeyF12) {
         if (!CloseDialogs()) PostMessageA(window, WM_CLOSE, 0, 0);
     } else if (key == kKeyPrintScreen) {
         RequestScreenPicture();
     } else if (key == kKeyDescriptions) {
-        descriptionsOn = !descriptionsOn;
-        SetDescriptionSwitch(descriptionsOn);
+        ToggleDescriptions();
     } else {
-        paused = !paused;
-        if (!paused && !permanentDescriptions) descriptionsOn = 0;
-        SyncTimeControl();
+        ToggleTime();
     }
 }
 
@@ -89,19 +84,16 @@ void OnLeftButtonDown(int x, int y) {
     WidgetsOnLeftPressBeforeBody(x, y);
     if (body.HitTest(x, y)) {
         body.grabbed = 1;
-        paused = 0;
+        ResumeTime();
         body.x = x;
         body.y = y;
         body.Constrain();
         body.vx = body.vy = 0;
         lastBodyPos = prevBodyPos = {x, y};
         framesSinceDrag = 0;
-        SyncTimeControl();
     }
-    if (CurrentExperiment().incline && !body.grabbed && TimeControlMouseState() == 0) {
-        InclineHandlesOnPress(x);
-        SyncTimeControl();
-    }
+    if (CurrentExperiment().incline && !body.grabbed && TimeControlMouseState() == 0 && InclineHandlesOnPress(x))
+        ResumeTime();
     WidgetsOnLeftPressAfterBody(x, y);
 }
 
@@ -155,8 +147,7 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_RBUTTONDOWN:
             externalForceOn = 1;
-            paused = 0;
-            SyncTimeControl();
+            ResumeTime();
             return 0;
         case WM_RBUTTONUP:
             externalForceOn = 0;

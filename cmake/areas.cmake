@@ -25,10 +25,13 @@ function(fw_area name folder)
   set(VEXA_FRAMEWORK_AREAS ${VEXA_FRAMEWORK_AREAS} ${name} CACHE INTERNAL "")
 endfunction()
 
-# vexa_test(NAME sources... LIBS libraries...): a GoogleTest binary registered with CTest. Its
-# tests run headless in the binary's folder; VEXA_SOURCE_DIR names the repository in the code.
+# vexa_test(NAME sources... LIBS libraries... [NO_SHUFFLED_RUN]): a GoogleTest binary registered
+# with CTest. Its tests run headless in the binary's folder; VEXA_SOURCE_DIR names the repository
+# in the code. CTest runs each test in a process of its own, so NAME_shuffled runs the whole
+# binary once more in an order of its own (a new seed each time, printed first): a test that
+# leaves something behind for the next fails there. NO_SHUFFLED_RUN leaves that run out.
 function(vexa_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "NO_SHUFFLED_RUN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -37,6 +40,10 @@ function(vexa_test name)
   target_precompile_headers(${name} REUSE_FROM vexa_test_pch)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        PROPERTIES ENVIRONMENT VEXA_HEADLESS=1)
+  if(NOT T_NO_SHUFFLED_RUN)
+    add_test(NAME ${name}_shuffled COMMAND ${name} --gtest_shuffle WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name}_shuffled PROPERTIES ENVIRONMENT VEXA_HEADLESS=1)
+  endif()
 endfunction()
 
 # vexa_test_library(NAME sources... LIBS libraries...): fixtures compiled once and linked into

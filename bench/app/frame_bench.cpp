@@ -13,10 +13,12 @@
 
 namespace {
 
-// Keeps the body busy: a throw that bounces, slides and swings.
-void Start(int experiment) {
+// Keeps the body busy: a throw that bounces, slides and swings. `number` is the experiment's
+// as the pupil sees it, 1 to 9, as in the benchmarks' names.
+void Start(int number) {
+    const ExperimentId experiment = ExperimentId(number - 1);
     ResetWorld(experiment);
-    Place(experiment == 8 ? 400 : 300, 250, 12, -6);
+    Place(experiment == EXPERIMENT_SPRING ? 400 : 300, 250, 12, -6);
 }
 
 void BM_PhysicsStep(benchmark::State& state) {
@@ -61,13 +63,13 @@ void BM_FrameTick(benchmark::State& state) {
     OpenDialog(DIALOG_EXPERIMENT);
     const int experiment = (int)state.range(0);
     Start(experiment);
-    descriptionsOn = (BYTE)state.range(1);
+    if (state.range(1)) ToggleDescriptions();
     int ticks = 0;
     for (auto _ : state) {
         DrawnTick();
         if (++ticks == 250) {
             Start(experiment);
-            descriptionsOn = (BYTE)state.range(1);
+            if (state.range(1)) ToggleDescriptions();
             ticks = 0;
         }
     }
@@ -112,7 +114,7 @@ void BM_FrameTickAtRest(benchmark::State& state) {
     if (!ProgramStarted(state)) return;
     CloseDialogs();
     OpenDialog(DIALOG_TIME_CONTROL);
-    ResetWorld(3);
+    ResetWorld(EXPERIMENT_GROUND);
     for (int i = 0; i < 50; i++) DrawnTick();  // settled, and drawn once more
     for (auto _ : state) FrameTick();
 }

@@ -20,7 +20,7 @@ void BM_TraceLessonStep(benchmark::State& state) {
         return;
     }
     // A swinging pendulum with every number changing: the longest rows.
-    ResetWorld(9);
+    ResetWorld(EXPERIMENT_PENDULUM);
     Place(400, 250, 12, -6);
     long long rows = 0;
     for (auto _ : state) {

@@ -280,7 +280,11 @@ TEST_F(Widgets, DialogFollowsItsTitleBarAndStaysReachable) {
         Move(infoDialog.x + infoDialog.width / 2, infoDialog.y + 5);
         Press(infoDialog.x + infoDialog.width / 2, infoDialog.y + 5);
     }
-    Release(0, 0);
+    // Let go where it opened: the tests after this one find it there.
+    Move(222 + infoDialog.width / 2, 113 + 5);
+    Release(222 + infoDialog.width / 2, 113 + 5);
+    EXPECT_EQ(infoDialog.x, 222);
+    EXPECT_EQ(infoDialog.y, 113);
     Key(VK_ESCAPE);
     EXPECT_FALSE(DialogOpen(DIALOG_INFO));
 }
@@ -309,7 +313,7 @@ TEST_F(TimeControl, StopStartAndThreeStepsAdvanceExactlyThreeTicks) {
 }
 
 TEST_F(TimeControl, DescriptionsWithoutPermanentOnesStopTime) {
-    permanentDescriptions = 0;
+    SetPermanentDescriptions(false);
     Click(describeSwitch);
     EXPECT_EQ(descriptionsOn, 1);
     EXPECT_EQ(paused, 1);
@@ -318,12 +322,44 @@ TEST_F(TimeControl, DescriptionsWithoutPermanentOnesStopTime) {
     EXPECT_EQ(paused, 0);
     EXPECT_EQ(descriptionsOn, 0);
     EXPECT_FALSE(describeSwitch.on);  // the switch shows the bubbles put away
-    permanentDescriptions = 1;
+    SetPermanentDescriptions(true);
     Click(describeSwitch);
     Click(describeSwitch);
     Click(describeSwitch);
     EXPECT_EQ(descriptionsOn, 1);
     EXPECT_EQ(paused, 0);
+}
+
+// Whatever changes time or the bubbles, the switches show it: started from a pause with the
+// bubbles on and not permanent, so that each way has something to change.
+TEST_F(TimeControl, SwitchesFollowEveryChangeOfTheFlags) {
+    const struct {
+        const char* what;
+        void (*act)();
+    } ways[] = {
+        {"Space", [] { Key(VK_SPACE); }},
+        {"Enter", [] { Key(VK_RETURN); }},
+        {"P", [] { Key('P'); }},
+        {"the right button", [] {
+             Send(WM_RBUTTONDOWN, 400, 300);
+             Send(WM_RBUTTONUP, 400, 300);
+         }},
+        {"the body taken", [] {
+             Press((int)body.x, (int)body.y);
+             Release((int)body.x, (int)body.y);
+         }},
+        {"the next experiment", [] { Click(nextExperimentButton); }},
+    };
+    for (const auto& way : ways) {
+        ResetWorld(EXPERIMENT_GROUND);
+        SetPermanentDescriptions(false);
+        Click(describeSwitch);
+        ASSERT_EQ(paused, 1) << way.what;
+        way.act();
+        EXPECT_EQ(stopSwitch.on, paused == 1) << way.what;
+        EXPECT_EQ(startSwitch.on, paused == 0) << way.what;
+        EXPECT_EQ(describeSwitch.on, descriptionsOn == 1) << way.what;
+    }
 }
 
 TEST_F(TimeControl, CrossHidesItAndKeepsTime) {
@@ -419,21 +455,6 @@ TEST_F(Widgets, MenuBarItemsOpenTheirDialogs) {
         EXPECT_TRUE(DialogOpen(item)) << item;
         Release(r.left + 20, r.top + 5);
     }
-}
-
-// Last of all (its suite is defined last), as a failed start does: shutdown twice, with
-// nothing left behind to draw.
-class Shutdown : public Widgets {};
-
-TEST_F(Shutdown, RunsTwiceSafely) {
-    ReleaseAll();
-    ReleaseAll();
-    EXPECT_EQ(dialogIcon, nullptr);
-    EXPECT_EQ(soundClick.buffer, nullptr);
-    EXPECT_EQ(soundHover.buffer, nullptr);
-    EXPECT_EQ(lpDDSPrimary, nullptr);
-    for (int i = 0; i < DIALOG_COUNT; i++) EXPECT_EQ(dialogEntries[i].dialog->frame.background_icon, nullptr);
-    RenderFrame();  // the display is gone: nothing is drawn
 }
 
 }  // namespace

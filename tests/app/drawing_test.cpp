@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -29,7 +30,7 @@ protected:
     }
     static void TearDownTestSuite() { DeleteSceneTools(); }
     void SetUp() override {
-        ResetWorld(3);
+        ResetWorld(EXPERIMENT_GROUND);
         ReleaseInclineHandles();
         Place(400, 300);
     }
@@ -75,7 +76,7 @@ TEST_F(Drawing, LabelSitsRightOfARightwardTipAndTwentySevenLeftOfALeftwardOne) {
 }
 
 TEST_F(Drawing, BodyOnTheSlopeIsDrawnTilted) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     showAllForces = showResultant = showVelocity = 0;
     Place(400, 480);
     body.Constrain();
@@ -95,7 +96,7 @@ TEST_F(Drawing, BodyOnTheSlopeIsDrawnTilted) {
 }
 
 TEST_F(Drawing, CartHasWheelsAndRoundBodiesAreCircles) {
-    ResetWorld(4);
+    ResetWorld(EXPERIMENT_CART);
     showAllForces = showResultant = showVelocity = 0;
     Place(400, 300);
     DrawBody(s.dc, body);
@@ -103,7 +104,7 @@ TEST_F(Drawing, CartHasWheelsAndRoundBodiesAreCircles) {
     EXPECT_TRUE(s.Is(400, 300 - 30, kGreen));              // the box rides 8 higher
     EXPECT_FALSE(s.Is(400, 300 + 20, kGreen));
     s.Clear(0);
-    ResetWorld(9);
+    ResetWorld(EXPERIMENT_PENDULUM);
     Place(400, 300);
     DrawBody(s.dc, body);
     EXPECT_TRUE(s.Is(400, 300 + 20, kGreen));
@@ -111,7 +112,7 @@ TEST_F(Drawing, CartHasWheelsAndRoundBodiesAreCircles) {
 }
 
 TEST_F(Drawing, WithAllSwitchesOffOnlyTheBodyShows) {
-    ResetWorld(3);
+    ResetWorld(EXPERIMENT_GROUND);
     Place(400, 300, 30, 0);
     externalForceOn = 1;  // pulled up harder than gravity: the resultant does not hide the forces
     mousePos = {400, 100};
@@ -192,14 +193,15 @@ TEST_F(Drawing, BubbleKeepsOutFromUnderTheMenuBar) {
 TEST_F(Drawing, EveryBubbleLineStaysInsideItsBubble) {
     struct Start {
         double x, y, vx;
-    } starts[EXPERIMENT_COUNT] = {
+    } starts[] = {
         {300, 300, 0}, {400, 225, 0}, {300, floorY - 25, 10}, {300, floorY - 25, 10}, {400, 100, 0},
         {400, 100, 0}, {400, 420, 10}, {400, 400, 0},          {300, 300, 0},
     };
+    static_assert(std::size(starts) == EXPERIMENT_COUNT);
     std::set<std::string> measured;
-    for (int n = 1; n <= EXPERIMENT_COUNT; ++n) {
-        ResetWorld(n);
-        Place(starts[n - 1].x, starts[n - 1].y, starts[n - 1].vx, 0);
+    for (int n = 0; n < EXPERIMENT_COUNT; ++n) {
+        ResetWorld(ExperimentId(n));
+        Place(starts[n].x, starts[n].y, starts[n].vx, 0);
         body.ComputeForces();  // the liquid's drag and buoyancy need last tick's state
         externalForceOn = 1;
         mousePos = {(int)body.x + 200, (int)body.y - 150};
@@ -227,7 +229,7 @@ TEST_F(Drawing, EveryBubbleLineStaysInsideItsBubble) {
 }
 
 TEST_F(Drawing, BodyBubbleNearTheLeftEdgeShowsOnTheRight) {
-    ResetWorld(1);
+    ResetWorld(EXPERIMENT_NO_GRAVITY);
     Place(60, 300);
     DrawDescriptions(s.dc);
     // Flipped: the bubble spans x 110..350, y 195..260; nothing white left of the body.
@@ -239,7 +241,7 @@ TEST_F(Drawing, BodyBubbleNearTheLeftEdgeShowsOnTheRight) {
 }
 
 TEST_F(Drawing, ForceBubblesOnlyForForcesWithAHead) {
-    ResetWorld(3);
+    ResetWorld(EXPERIMENT_GROUND);
     Place(400, 300, 0, 0);
     body.ComputeForces();  // gravity (0, 200) only
     DrawDescriptions(s.dc);
@@ -253,12 +255,12 @@ TEST_F(Drawing, ForceBubblesOnlyForForcesWithAHead) {
 }
 
 TEST_F(Drawing, StopMarkOnlyWhilePausedAndTitleInBlue) {
-    ResetWorld(3);
-    paused = 1;
+    ResetWorld(EXPERIMENT_GROUND);
+    StopTime();
     DrawStopMark(s.dc);
     EXPECT_GT(s.Count(3, 30, 45, 48, 0x0000FF), 20);
     s.Clear(0);
-    paused = 0;
+    StartTime();
     DrawStopMark(s.dc);
     EXPECT_EQ(s.Count(0, 20, 60, 60, 0x0000FF), 0);
     DrawTitle(s.dc);
@@ -266,7 +268,7 @@ TEST_F(Drawing, StopMarkOnlyWhilePausedAndTitleInBlue) {
 }
 
 TEST_F(Drawing, InclineHandleArrowsAppearAtThePointerOnlyWhileActive) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     mousePos = {300, 300};
     DrawInclineHandles(s.dc);
     EXPECT_EQ(s.Count(270, 270, 330, 330, kWhite), 0);
@@ -277,7 +279,7 @@ TEST_F(Drawing, InclineHandleArrowsAppearAtThePointerOnlyWhileActive) {
 }
 
 TEST_F(Drawing, InclineSlopeTopAtTwoTwentyFive) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     DrawEnvironment(s.dc);
     EXPECT_TRUE(s.Is(595, 232, 0x606090));
     EXPECT_FALSE(s.Is(598, 218, 0x606090));

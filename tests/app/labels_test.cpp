@@ -19,7 +19,7 @@ constexpr COLORREF kLabelColour = 0xFF00FF;
 
 struct LabelCase {
     const char* what;
-    int experiment;
+    ExperimentId experiment;
     double x, y, vx, vy;
     double mass;
     double inclineTan;  // 0: the incline as it starts
@@ -27,26 +27,26 @@ struct LabelCase {
 };
 
 const LabelCase kCases[] = {
-    {"at rest on the ground", 3, 200, 475, 0, 0, 8, 0, false},
-    {"heavy on the ground: Fg runs off the screen", 3, 400, 475, 0, 0, 30, 0, false},
-    {"by the left wall, over the previous arrow", 3, 60, 475, 0, 0, 8, 0, false},
-    {"by the right wall, falling", 3, 740, 470, 0, 12, 8, 0, false},
-    {"weightless, thrown up under the menu bar", 1, 400, 40, 0, -15, 8, 0, false},
-    {"weightless, thrown left by the STOP mark", 1, 60, 45, -12, 0, 8, 0, true},
-    {"weightless, drifting right to the next arrow", 1, 720, 565, 20, 0, 8, 0, false},
-    {"planet, above it", 2, 400, 120, 8, 0, 8, 0, false},
-    {"planet, up in the corner", 2, 40, 45, -8, -8, 20, 0, false},
-    {"cart at rest", 4, 300, 475, 0, 0, 8, 0, false},
-    {"cart by the right wall", 4, 745, 475, 9, 0, 15, 0, false},
-    {"on the incline", 5, 400, 360, 0, 0, 8, 0, false},
-    {"steepest incline, high up", 5, 560, 45, 0, 0, 8, 1.5, false},
-    {"cart on the steepest incline", 6, 540, 80, 0, 0, 8, 1.5, false},
-    {"floating in the liquid", 7, 400, 430, 0, 0, 8, 0, false},
-    {"spring, pulled down", 8, 400, 420, 0, 0, 8, 0, false},
-    {"spring, pushed up: Frep as long as Fg and the same way", 8, 400, 180, 0, 0, 8, 0, false},
-    {"spring, heavy and swinging down", 8, 400, 260, 0, 10, 30, 0, false},
-    {"pendulum, swung out", 9, 250, 250, 0, 0, 8, 0, false},
-    {"pendulum, hanging", 9, 400, 340, 5, 0, 20, 0, false},
+    {"at rest on the ground", EXPERIMENT_GROUND, 200, 475, 0, 0, 8, 0, false},
+    {"heavy on the ground: Fg runs off the screen", EXPERIMENT_GROUND, 400, 475, 0, 0, 30, 0, false},
+    {"by the left wall, over the previous arrow", EXPERIMENT_GROUND, 60, 475, 0, 0, 8, 0, false},
+    {"by the right wall, falling", EXPERIMENT_GROUND, 740, 470, 0, 12, 8, 0, false},
+    {"weightless, thrown up under the menu bar", EXPERIMENT_NO_GRAVITY, 400, 40, 0, -15, 8, 0, false},
+    {"weightless, thrown left by the STOP mark", EXPERIMENT_NO_GRAVITY, 60, 45, -12, 0, 8, 0, true},
+    {"weightless, drifting right to the next arrow", EXPERIMENT_NO_GRAVITY, 720, 565, 20, 0, 8, 0, false},
+    {"planet, above it", EXPERIMENT_PLANET, 400, 120, 8, 0, 8, 0, false},
+    {"planet, up in the corner", EXPERIMENT_PLANET, 40, 45, -8, -8, 20, 0, false},
+    {"cart at rest", EXPERIMENT_CART, 300, 475, 0, 0, 8, 0, false},
+    {"cart by the right wall", EXPERIMENT_CART, 745, 475, 9, 0, 15, 0, false},
+    {"on the incline", EXPERIMENT_INCLINE, 400, 360, 0, 0, 8, 0, false},
+    {"steepest incline, high up", EXPERIMENT_INCLINE, 560, 45, 0, 0, 8, 1.5, false},
+    {"cart on the steepest incline", EXPERIMENT_INCLINE_CART, 540, 80, 0, 0, 8, 1.5, false},
+    {"floating in the liquid", EXPERIMENT_LIQUID, 400, 430, 0, 0, 8, 0, false},
+    {"spring, pulled down", EXPERIMENT_SPRING, 400, 420, 0, 0, 8, 0, false},
+    {"spring, pushed up: Frep as long as Fg and the same way", EXPERIMENT_SPRING, 400, 180, 0, 0, 8, 0, false},
+    {"spring, heavy and swinging down", EXPERIMENT_SPRING, 400, 260, 0, 10, 30, 0, false},
+    {"pendulum, swung out", EXPERIMENT_PENDULUM, 250, 250, 0, 0, 8, 0, false},
+    {"pendulum, hanging", EXPERIMENT_PENDULUM, 400, 340, 5, 0, 20, 0, false},
 };
 
 bool Overlap(const RECT& a, const RECT& b) {
@@ -70,7 +70,7 @@ protected:
         Place(c.x, c.y, c.vx, c.vy);
         body.Constrain();
         body.ComputeForces();
-        paused = c.paused;
+        if (c.paused) StopTime();
         labelColour = kLabelColour;
         RenderFrame();
     }

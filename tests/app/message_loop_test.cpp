@@ -6,6 +6,7 @@
 
 #include "body.h"
 #include "core/platform/backend_headless.h"
+#include "core/platform/window_internal.h"
 #include "shell.h"
 
 namespace {
@@ -42,6 +43,7 @@ struct FocusBackend : HeadlessBackend {
 };
 
 TEST(MessageLoop, FocusSwitchesBetweenPollingAndWaiting) {
+    Platform_ResetWindows();  // no window, timer or quit left from an earlier run in this process
     FocusBackend backend;
     Platform_SetBackend(&backend);
     ASSERT_EQ(InitApp(GetModuleHandleA(nullptr), SW_SHOW), 1);

@@ -3,7 +3,7 @@
 
 #include <cmath>
 #include <cstring>
-#include <string>
+#include <iterator>
 #include <vector>
 
 #include "angles.h"
@@ -21,7 +21,7 @@ bool Finite() {
 }
 
 TEST(Integrate, StepsWithTheNewVelocity) {
-    ResetWorld(1);
+    ResetWorld(EXPERIMENT_NO_GRAVITY);
     Place(300, 200, 10, -4);
     body.Integrate();
     body.Integrate();
@@ -43,7 +43,7 @@ TEST(Integrate, StepsWithTheNewVelocity) {
 }
 
 TEST(HitTest, BoxAroundTheTruncatedCentreWithStrictEdges) {
-    ResetWorld(3);
+    ResetWorld(EXPERIMENT_GROUND);
     Place(200.7, 300.9);
     struct Case {
         int x, y;
@@ -59,8 +59,8 @@ TEST(SelectExperiment, ClampsTheIndexAndTakesItsRow) {
     } cases[] = {{-1, 0, GRAVITY_NONE}, {0, 0, GRAVITY_NONE}, {1, 1, GRAVITY_RADIAL}, {2, 2, GRAVITY_HOMOGENEOUS},
                  {8, 8, GRAVITY_HOMOGENEOUS}, {9, 8, GRAVITY_HOMOGENEOUS}, {1000, 8, GRAVITY_HOMOGENEOUS}};
     for (const Case& c : cases) {
-        ResetWorld(3);
-        paused = stepRequested = 1;
+        ResetWorld(EXPERIMENT_GROUND);
+        StepTime();
         SelectExperiment(c.asked);
         EXPECT_EQ(experimentIndex, c.index) << c.asked;
         EXPECT_EQ(CurrentExperiment().id, c.index) << c.asked;
@@ -81,11 +81,12 @@ TEST(ExperimentTable, EachTitleIsTheNumberAndTheChooserName) {
 
 TEST(SelectExperiment, KeepsTheTiltOnlyOnTheInclines) {
     for (int index = 0; index < EXPERIMENT_COUNT; ++index) {
-        ResetWorld(3);
+        ResetWorld(EXPERIMENT_GROUND);
         Place(123, 234, 5, 6);
         body.angle = 0.5;
         SelectExperiment(index);
-        EXPECT_DOUBLE_EQ(body.angle, index == 4 || index == 5 ? 0.5 : 0.0) << index;
+        const bool incline = index == EXPERIMENT_INCLINE || index == EXPERIMENT_INCLINE_CART;
+        EXPECT_DOUBLE_EQ(body.angle, incline ? 0.5 : 0.0) << index;
         EXPECT_DOUBLE_EQ(body.x, 123);
         EXPECT_DOUBLE_EQ(body.vy, 6);
     }
@@ -96,7 +97,7 @@ TEST(SelectExperiment, KeepsTheTiltOnlyOnTheInclines) {
 // reaction cancels gravity, so each rise begins at the full rebound speed. Impacts 135,
 // 58.5, 29.1, 18.36 and 7.656; the last rebound, 3.06, is under 5 and ends the bouncing.
 TEST(Ground, BouncesWithFortyPercentAndComesToRest) {
-    ResetWorld(3);
+    ResetWorld(EXPERIMENT_GROUND);
     Place(300, 100);
     body.ComputeForces();
     std::vector<double> impacts, rebounds;
@@ -126,7 +127,7 @@ TEST(Ground, BouncesWithFortyPercentAndComesToRest) {
 }
 
 TEST(Ground, BounceFollowsTheBounceSetting) {
-    ResetWorld(3);
+    ResetWorld(EXPERIMENT_GROUND);
     body.bounce = 0.9;
     Place(300, kGroundY + 2, 0, 40);
     body.Constrain();
@@ -136,13 +137,15 @@ TEST(Ground, BounceFollowsTheBounceSetting) {
 
 TEST(Ground, FrictionActsOnlyWhileFasterThanTwo) {
     struct Case {
-        int experiment;
+        ExperimentId experiment;
         double x, vx;
         bool on;
         double fx;
     } cases[] = {
-        {3, 300, 2, false, 0},     {3, 300, -2, false, 0},   {3, 300, 2.5, true, -160}, {3, 300, -3, true, 160},
-        {4, 300, 10, false, 0},    {6, 100, 10, false, 0},   {5, 100, 10, true, -160},  {7, 100, -10, true, 160},
+        {EXPERIMENT_GROUND, 300, 2, false, 0},         {EXPERIMENT_GROUND, 300, -2, false, 0},
+        {EXPERIMENT_GROUND, 300, 2.5, true, -160},     {EXPERIMENT_GROUND, 300, -3, true, 160},
+        {EXPERIMENT_CART, 300, 10, false, 0},          {EXPERIMENT_INCLINE_CART, 100, 10, false, 0},
+        {EXPERIMENT_INCLINE, 100, 10, true, -160},     {EXPERIMENT_LIQUID, 100, -10, true, 160},
     };
     for (const Case& c : cases) {
         ResetWorld(c.experiment);
@@ -159,19 +162,19 @@ TEST(Ground, FrictionActsOnlyWhileFasterThanTwo) {
 
 TEST(Constrain, ScreenEdgesAndSlowSliding) {
     struct Case {
-        int experiment;
+        ExperimentId experiment;
         double x, y, vx, vy;
         double ex, ey, evx, evy;
     } cases[] = {
-        {1, 40, 300, -10, 3, 50, 300, 0, 3},          // left edge stops it
-        {1, 770, 300, 10, 3, 750, 300, 0, 3},         // right edge
-        {1, 300, 10, 4, -7, 300, 25, 4, 0},           // top edge stops it going up
-        {1, 300, 10, 4, 7, 300, 25, 4, 7},            // ...but keeps a downward velocity
-        {1, 300, 570, 4, 7, 300, 555, 4, 0},          // bottom edge
-        {3, 300, kGroundY, 4.9, 0, 300, kGroundY, 0, 0},  // slower than 5 on the ground stops
-        {3, 300, kGroundY, 5, 0, 300, kGroundY, 5, 0},
-        {4, 300, kGroundY, -4.9, 0, 300, kGroundY, 0, 0},  // the cart too
-        {3, 300, kGroundY - 1, 4, 0, 300, kGroundY - 1, 4, 0},  // not on the ground line
+        {EXPERIMENT_NO_GRAVITY, 40, 300, -10, 3, 50, 300, 0, 3},                // left edge stops it
+        {EXPERIMENT_NO_GRAVITY, 770, 300, 10, 3, 750, 300, 0, 3},               // right edge
+        {EXPERIMENT_NO_GRAVITY, 300, 10, 4, -7, 300, 25, 4, 0},                 // top edge stops it going up
+        {EXPERIMENT_NO_GRAVITY, 300, 10, 4, 7, 300, 25, 4, 7},                  // ...but keeps a downward velocity
+        {EXPERIMENT_NO_GRAVITY, 300, 570, 4, 7, 300, 555, 4, 0},                // bottom edge
+        {EXPERIMENT_GROUND, 300, kGroundY, 4.9, 0, 300, kGroundY, 0, 0},        // slower than 5 on the ground stops
+        {EXPERIMENT_GROUND, 300, kGroundY, 5, 0, 300, kGroundY, 5, 0},
+        {EXPERIMENT_CART, 300, kGroundY, -4.9, 0, 300, kGroundY, 0, 0},         // the cart too
+        {EXPERIMENT_GROUND, 300, kGroundY - 1, 4, 0, 300, kGroundY - 1, 4, 0},  // not on the ground line
     };
     for (const Case& c : cases) {
         ResetWorld(c.experiment);
@@ -185,7 +188,7 @@ TEST(Constrain, ScreenEdgesAndSlowSliding) {
 }
 
 TEST(Experiment1, NoForceButTheMouse) {
-    ResetWorld(1);
+    ResetWorld(EXPERIMENT_NO_GRAVITY);
     Place(200, 200, 3, 1);
     body.ComputeForces();
     EXPECT_EQ(body.sumX, 0);
@@ -216,7 +219,7 @@ TEST(RadialGravity, PointsToTheCentreAndWeakensWithDistance) {
         {100, 700, 67, -89},
     };
     for (const Case& c : cases) {
-        ResetWorld(2);
+        ResetWorld(EXPERIMENT_PLANET);
         Place(c.x, c.y);
         body.ComputeForces();
         EXPECT_TRUE(body.forceOn[FORCE_GRAVITY]);
@@ -226,7 +229,7 @@ TEST(RadialGravity, PointsToTheCentreAndWeakensWithDistance) {
 }
 
 TEST(Planet, ReactionCancelsGravityNearTheSurface) {
-    ResetWorld(2);
+    ResetWorld(EXPERIMENT_PLANET);
     struct Case {
         double x, y;
         bool on;
@@ -237,7 +240,7 @@ TEST(Planet, ReactionCancelsGravityNearTheSurface) {
         {400, 225, false},       // outside the box of 50 + 25 about the centre
     };
     for (const Case& c : cases) {
-        ResetWorld(2);
+        ResetWorld(EXPERIMENT_PLANET);
         Place(c.x, c.y);
         body.ComputeForces();
         EXPECT_EQ(body.forceOn[FORCE_SUPPORT], c.on) << c.x << "," << c.y;
@@ -249,7 +252,7 @@ TEST(Planet, ReactionCancelsGravityNearTheSurface) {
 }
 
 TEST(Planet, PushesOutAlongTheRayAndBouncesWithFixedFactor) {
-    ResetWorld(2);
+    ResetWorld(EXPERIMENT_PLANET);
     body.bounce = 0.9;  // not used by the planet
     Place(400 + 36, 300 + 48, -10, -20);  // 60 px from the centre, inside 0.9 * 25 + 50
     body.Constrain();
@@ -266,7 +269,7 @@ TEST(Planet, PushesOutAlongTheRayAndBouncesWithFixedFactor) {
 
 // With no ray to push along, a body at the very centre goes onto the circle straight above.
 TEST(Planet, BodyExactlyAtTheCentreGoesStraightUp) {
-    ResetWorld(2);
+    ResetWorld(EXPERIMENT_PLANET);
     Place(400, 300, 6, -8);
     body.Constrain();
     EXPECT_EQ(body.x, 400);
@@ -289,7 +292,7 @@ TEST(Planet, BallComesToRestOnTheSurface) {
         double x, y;
     } drops[] = {{400, 200}, {400, 410}, {290, 300}, {470, 230}, {340, 380}};
     for (const auto& d : drops) {
-        ResetWorld(2);
+        ResetWorld(EXPERIMENT_PLANET);
         Place(d.x, d.y);
         body.ComputeForces();
         for (int i = 0; i < 100; ++i) Tick();
@@ -309,7 +312,7 @@ TEST(Planet, BallComesToRestOnTheSurface) {
 }
 
 TEST(Incline, GeometryAtStart) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     EXPECT_DOUBLE_EQ(inclineTan, std::tan(0.628));
     EXPECT_EQ(floorY - (int)((inclineRight - inclineLeft) * inclineTan), 225);
 }
@@ -324,7 +327,7 @@ void RestOnSlope(double x) {
 }
 
 TEST(Incline, FrictionPointEightHoldsTheBody) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     RestOnSlope(400);
     EXPECT_DOUBLE_EQ(body.angle, inclineAngle);
     ASSERT_TRUE(body.forceOn[FORCE_FRICTION]);
@@ -343,7 +346,7 @@ TEST(Incline, FrictionPointEightHoldsTheBody) {
 }
 
 TEST(Incline, FrictionPointOneIsCappedAndTheBodySlidesToTheGround) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     body.friction = 0.1;
     RestOnSlope(400);
     // The reaction, 200 cos 0.628 = 161.8408, perpendicular to the slope: (-95.0859, -130.9623).
@@ -366,7 +369,7 @@ TEST(Incline, FrictionPointOneIsCappedAndTheBodySlidesToTheGround) {
 }
 
 TEST(Incline, CartHasNoFriction) {
-    ResetWorld(6);
+    ResetWorld(EXPERIMENT_INCLINE_CART);
     RestOnSlope(400);
     EXPECT_FALSE(body.forceOn[FORCE_FRICTION]);
     EXPECT_TRUE(body.forceOn[FORCE_SUPPORT]);
@@ -376,7 +379,7 @@ TEST(Incline, CartHasNoFriction) {
 }
 
 TEST(Incline, KeepsOnlyTheVelocityAlongTheSlope) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     RestOnSlope(400);
     double surfaceY = body.y;
     Place(400, surfaceY + 5, 2, 0);  // 2 cos(angle) < 3 along the slope: stops
@@ -405,7 +408,7 @@ TEST(Incline, BodyJustAboveTheSlopeIsOnItOnlyWhenSlowAcrossIt) {
         {0.5, 5, 0, false},  {0.5, -5, 0, false},  {0.5, -30, 0, false}, {1.01, 0, 0, false},
     };
     for (const auto& c : cases) {
-        ResetWorld(5);
+        ResetWorld(EXPERIMENT_INCLINE);
         RestOnSlope(400);
         const double surfaceY = body.y;
         Vector2 v = PolarToScreen(inclineAngle, c.along), w = PolarToScreen(across, c.away);
@@ -438,7 +441,7 @@ void SlideDownTheSlope(Speed speed) {
 // against 200 sin 0.628 of pull, so it loses 0.3 x (161.8408 x 0.8 - 117.5055) / 8 = 0.44883
 // at every step, stops and stays.
 TEST(Incline, FrictionHoldsTheBodyEveryStep) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     Place(400, 0);
     const int surfaceY = InclineSurfaceY(body);
     Place(400, surfaceY - 1);  // let go a pixel above the slope
@@ -453,7 +456,7 @@ TEST(Incline, FrictionHoldsTheBodyEveryStep) {
 
     const double loss = 0.3 * (0.8 * 200 * std::cos(inclineAngle) - 200 * std::sin(inclineAngle)) / 8;
     for (double thrown : {20.0, 4.0}) {
-        ResetWorld(5);
+        ResetWorld(EXPERIMENT_INCLINE);
         RestOnSlope(560);
         Vector2 v = PolarToScreen(inclineAngle, -thrown);  // down the slope
         body.vx = v.x;
@@ -477,9 +480,9 @@ TEST(Incline, FrictionHoldsTheBodyEveryStep) {
 // every step: the pull of gravity and the support together, and nothing else.
 TEST(Incline, WithoutFrictionTheBodySlidesWithTheSlopesPull) {
     const struct {
-        int experiment;
+        ExperimentId experiment;
         double friction;
-    } cases[] = {{5, 0}, {6, 0.8}};
+    } cases[] = {{EXPERIMENT_INCLINE, 0}, {EXPERIMENT_INCLINE_CART, 0.8}};
     for (const auto& c : cases) {
         ResetWorld(c.experiment);
         const double gain = 0.3 * 200 * std::sin(inclineAngle) / 8;
@@ -490,7 +493,7 @@ TEST(Incline, WithoutFrictionTheBodySlidesWithTheSlopesPull) {
 }
 
 TEST(Incline, BackWallStopsABodyComingFromTheRight) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     Place(640, kGroundY, -10, 0);
     body.Constrain();
     EXPECT_EQ(body.x, inclineRight + 50 + 2);
@@ -508,7 +511,7 @@ TEST(Vessel, WallsPushTheBodyInOrOut) {
         {vesselLeft, 200, vesselLeft},                 // above the walls: untouched
     };
     for (const Case& c : cases) {
-        ResetWorld(7);
+        ResetWorld(EXPERIMENT_LIQUID);
         Place(c.x, c.y, 6, 0);
         body.Constrain();
         EXPECT_EQ(body.x, c.ex) << c.x << "," << c.y;
@@ -517,7 +520,7 @@ TEST(Vessel, WallsPushTheBodyInOrOut) {
 }
 
 TEST(Liquid, BuoyancyCountsTheRiseAndTheLevelFollows) {
-    ResetWorld(7);
+    ResetWorld(EXPERIMENT_LIQUID);
     Place(400, 345, 10, -5);  // 20 px below the surface
     body.ComputeForces();
     ASSERT_TRUE(body.forceOn[FORCE_BUOYANCY]);
@@ -539,7 +542,7 @@ TEST(Liquid, BuoyancyCountsTheRiseAndTheLevelFollows) {
 }
 
 TEST(Liquid, GroundReactionIsReducedByLastTicksBuoyancy) {
-    ResetWorld(7);
+    ResetWorld(EXPERIMENT_LIQUID);
     body.mass = 30;  // 750 down, 560 up when fully under
     Place(400, kGroundY);
     body.ComputeForces();
@@ -550,7 +553,7 @@ TEST(Liquid, GroundReactionIsReducedByLastTicksBuoyancy) {
 }
 
 TEST(Spring, HoldsTheBodyOnItsLine) {
-    ResetWorld(8);
+    ResetWorld(EXPERIMENT_SPRING);
     Place(420, 50, 5, -3);
     body.Constrain();
     EXPECT_EQ(body.x, 405);
@@ -570,7 +573,7 @@ TEST(Pendulum, BobStaysOnTheCircleBelowThePivot) {
         double x, y, vx, vy;
     } cases[] = {{500, -10, 0, 0}, {300, 500, 10, 4}, {700, 40, -6, 1}, {400, 600, 3, 0}};
     for (const Case& c : cases) {
-        ResetWorld(9);
+        ResetWorld(EXPERIMENT_PENDULUM);
         Place(c.x, c.y, c.vx, c.vy);
         double speed = std::hypot(c.vx, c.vy);
         body.Constrain();
@@ -582,7 +585,7 @@ TEST(Pendulum, BobStaysOnTheCircleBelowThePivot) {
     }
     // Along the string from (300, 500) to the pivot (400, 40), scaled by cos 0.5236 x 200 =
     // 173.2051 over the string's 350: (49.4871, -227.6408).
-    ResetWorld(9);
+    ResetWorld(EXPERIMENT_PENDULUM);
     Place(300, 500);
     body.ComputeForces();
     EXPECT_TRUE(body.forceOn[FORCE_SUSPENSION]);
@@ -591,7 +594,7 @@ TEST(Pendulum, BobStaysOnTheCircleBelowThePivot) {
 }
 
 TEST(Pendulum, BodyOnThePivotKeepsTheLastAngle) {
-    ResetWorld(9);
+    ResetWorld(EXPERIMENT_PENDULUM);
     pendulumAngle = 0.3;
     Place(pivotX, pivotY, 5, 5);
     body.Constrain();
@@ -606,7 +609,7 @@ TEST(Pendulum, BodyOnThePivotKeepsTheLastAngle) {
 TEST(Holding, TheHandCancelsEveryOtherForce) {
     struct Case {
         double fx, fy;
-    } hand[EXPERIMENT_COUNT] = {
+    } hand[] = {
         {-150, 412.5},          // the pull alone
         {-241, 571.5},          // radial gravity (91, -159): g = 23 at 0.252 of 800 px
         {-150, 412.5},          // gravity and the ground's reaction cancel
@@ -617,14 +620,15 @@ TEST(Holding, TheHandCancelsEveryOtherForce) {
         {-150, 1487.5},         // spring end at 425: trunc(-5 x 255) = -1275
         {-199.4871, 427.769},   // suspension 173.2051 x (100, -435) / 350
     };
-    for (int experiment = 1; experiment <= EXPERIMENT_COUNT; ++experiment) {
-        ResetWorld(experiment);
+    static_assert(std::size(hand) == EXPERIMENT_COUNT);
+    for (int experiment = 0; experiment < EXPERIMENT_COUNT; ++experiment) {
+        ResetWorld(ExperimentId(experiment));
         Place(300, kGroundY, 10, 0);
         body.grabbed = 1;
         externalForceOn = 1;
         mousePos = {400, 200};
         body.ComputeForces();
-        const Case& c = hand[experiment - 1];
+        const Case& c = hand[experiment];
         EXPECT_NEAR(body.forces[FORCE_EXTERNAL].fx, c.fx, 1e-4) << experiment;
         EXPECT_NEAR(body.forces[FORCE_EXTERNAL].fy, c.fy, 1e-4) << experiment;
         EXPECT_TRUE(body.forceOn[FORCE_EXTERNAL]);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         Fault_Reset();
         CloseDialogs();  // the scene alone
-        ResetWorld(3);
+        ResetWorld(EXPERIMENT_GROUND);
         ReleaseInclineHandles();
     }
     void TearDown() override { Fault_Reset(); }
@@ -50,10 +51,10 @@ protected:
 TEST_F(Shell, PausedTimeAdvancesOnlyByAStep) {
     Place(300, 100);
     body.ComputeForces();
-    paused = 1;
+    StopTime();
     FrameTick();
     EXPECT_EQ(body.y, 100);
-    stepRequested = 1;
+    StepTime();
     FrameTick();
     EXPECT_DOUBLE_EQ(body.y, 102.25);
     EXPECT_EQ(stepRequested, 0);
@@ -72,7 +73,7 @@ TEST_F(Shell, ATickDrawsOnlyWhenThePictureMayHaveChanged) {
     };
     const Case cases[] = {
         {"nothing", [] {}, 0},
-        {"a step", [] { stepRequested = 1; }, 1},
+        {"a step", [] { StepTime(); }, 1},
         {"the mouse moved", [] { Send(WM_MOUSEMOVE, 400, 300); }, 1},
         {"a key went up", [] { WindowProc(mainWindow, WM_KEYUP, 'A', 0); }, 1},
         {"the surfaces were lost at the flip",
@@ -90,7 +91,7 @@ TEST_F(Shell, ATickDrawsOnlyWhenThePictureMayHaveChanged) {
     };
     for (const Case& c : cases) {
         Place(300, 100);
-        paused = 1;
+        StopTime();
         FrameTick();
         FrameTick();  // whatever the first tick found, the picture is now the one shown
         const int frames = backend->presentCount;
@@ -162,9 +163,12 @@ TEST_F(Shell, TimeStartedByAKeyHidesTheBubblesUnlessTheyArePermanent) {
         BYTE permanent, pausedBefore, bubblesAfter;
     } cases[] = {{0, 1, 0}, {1, 1, 1}, {0, 0, 1}};  // stopping time never hides them
     for (const Case& c : cases) {
-        permanentDescriptions = c.permanent;
-        paused = c.pausedBefore;
-        descriptionsOn = 1;
+        SetPermanentDescriptions(c.permanent);
+        if (c.pausedBefore)
+            StopTime();
+        else
+            ResumeTime();
+        if (!descriptionsOn) ToggleDescriptions();
         WindowProc(mainWindow, WM_KEYDOWN, VK_SPACE, 0);
         EXPECT_EQ(paused, !c.pausedBefore);
         EXPECT_EQ(descriptionsOn, c.bubblesAfter) << (int)c.permanent << (int)c.pausedBefore;
@@ -179,7 +183,7 @@ TEST_F(Shell, DraggedBodyFollowsTheContacts) {
     EXPECT_EQ(body.y, 475);
     Send(WM_LBUTTONUP, 200, 560);
 
-    ResetWorld(9);
+    ResetWorld(EXPERIMENT_PENDULUM);
     body.Constrain();
     Send(WM_LBUTTONDOWN, (int)body.x, (int)body.y);
     ASSERT_EQ(body.grabbed, 1);
@@ -200,7 +204,7 @@ TEST_F(Shell, PointerLeftOfOrAboveTheWindowDragsToThatSide) {
     EXPECT_EQ(body.y, body.halfHeight);
     Send(WM_LBUTTONUP, -40, -30);
 
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     Place(750, 475);
     Send(WM_MOUSEMOVE, 400, 480);  // inside the incline block
     ASSERT_TRUE(inclineHandles.moveHover);
@@ -211,7 +215,7 @@ TEST_F(Shell, PointerLeftOfOrAboveTheWindowDragsToThatSide) {
 }
 
 TEST_F(Shell, BodyDraggedOntoThePlanetCentreIsNotLost) {
-    ResetWorld(2);
+    ResetWorld(EXPERIMENT_PLANET);
     Place(400, 200);
     Send(WM_LBUTTONDOWN, 400, 200);
     ASSERT_EQ(body.grabbed, 1);
@@ -229,7 +233,7 @@ TEST_F(Shell, BodyDraggedOntoThePlanetCentreIsNotLost) {
 }
 
 TEST_F(Shell, RotatingTheInclineStaysWithinItsLimits) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     Place(750, 475);
     Send(WM_MOUSEMOVE, 320, floorY - (int)(100 * inclineTan));  // on the slope
     ASSERT_TRUE(inclineHandles.rotateHover);
@@ -256,7 +260,7 @@ TEST_F(Shell, RotatingTheInclineStaysWithinItsLimits) {
 // The time-control dialog over a steep incline moved to the right: a press on one of its
 // buttons, reached straight from outside the dialog, is the button's and not the incline's.
 TEST_F(Shell, PressOnTheTimeControlOverTheInclineLeavesTheIncline) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     Place(100, 475);
     inclineLeft = 420;
     inclineRight = tf_SCREEN_W;
@@ -272,7 +276,7 @@ TEST_F(Shell, PressOnTheTimeControlOverTheInclineLeavesTheIncline) {
 }
 
 TEST_F(Shell, StretchingAndMovingTheInclineStopAtTheirLimits) {
-    ResetWorld(5);
+    ResetWorld(EXPERIMENT_INCLINE);
     Place(100, 475);
     Send(WM_MOUSEMOVE, 600, 400);  // on the back wall
     ASSERT_TRUE(inclineHandles.lengthHover);
@@ -308,7 +312,7 @@ struct Probe {
 // What each experiment's picture shows where: its surroundings, the body, a bubble, and
 // bare background where other experiments have something. None lies under the menu bar
 // along the top, the experiment arrows in the bottom corners or the pointer's start.
-const std::vector<Probe> kProbes[EXPERIMENT_COUNT] = {
+const std::vector<Probe> kProbes[] = {
     {{285, 285, kBody}, {560, 220, kBubble}, {100, 550, kBackground}, {400, 300, kBackground}},
     {{400, 320, kEnvironment}, {400, 251, kEnvironmentEdge}, {430, 240, kBody}, {300, 140, kBubble},
      {100, 550, kBackground}},  // the planet
@@ -330,16 +334,17 @@ const std::vector<Probe> kProbes[EXPERIMENT_COUNT] = {
 TEST_F(Shell, ScreenshotsOfEveryExperiment) {
     struct Start {
         double x, y, vx, vy;
-    } starts[EXPERIMENT_COUNT] = {
+    } starts[] = {
         {250, 250, 8, 3},  {400, 170, 18, 0}, {300, 300, 6, 0},  {150, 475, 25, 0}, {430, 200, 0, 0},
         {480, 200, 0, 0},  {400, 250, 0, 0},  {400, 380, 0, 0},  {650, 300, 0, 0},
     };
+    static_assert(std::size(starts) == EXPERIMENT_COUNT && std::size(kProbes) == EXPERIMENT_COUNT);
     mkdir("screenshots", 0755);
     for (int n = 1; n <= EXPERIMENT_COUNT; ++n) {
-        ResetWorld(n);
+        ResetWorld(ExperimentId(n - 1));
         const Start& s = starts[n - 1];
         Place(s.x, s.y, s.vx, s.vy);
-        descriptionsOn = 1;
+        ToggleDescriptions();
         for (int i = 0; i < 25; ++i) FrameTick();
         ASSERT_TRUE(std::isfinite(body.x) && std::isfinite(body.y));
         std::string path = "screenshots/experiment_" + std::to_string(n) + ".bmp";

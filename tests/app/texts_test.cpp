@@ -1,5 +1,6 @@
 // The texts a pupil reads in the menu bar and the dialogs: written as Slovak is written,
 // each menu item named as the title of its dialog, and each text fitting its place.
+#include <iterator>
 #include <string>
 
 #include "controls_dialog.h"
@@ -11,8 +12,9 @@
 
 namespace {
 
-tf_CFoliaText* const kDialogTexts[kMenuDialogs] = {&experimentTexts, &controlsTexts, &displayTexts,
-                                                   &infoTexts,       &helpTexts,     &quitTexts};
+tf_CFoliaText* const kDialogTexts[] = {&experimentTexts, &controlsTexts, &displayTexts,
+                                       &infoTexts,       &helpTexts,     &quitTexts};
+static_assert(std::size(kDialogTexts) == kMenuDialogs);
 
 std::string MenuItemText(int index) {
     std::string text = mainMenu.VOLBA(index)->Text;

@@ -31,7 +31,7 @@ protected:
         Fault_Reset();
         CloseDialogs();
         Release(0, 0);
-        ResetWorld(3);
+        ResetWorld(EXPERIMENT_GROUND);
         // Every setting of the dialogs back to its default, through their own buttons.
         ChooseMenuItem(DIALOG_CONTROLS + 1);
         Click(controlsDefault);

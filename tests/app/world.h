@@ -10,7 +10,7 @@
 #include "run_flags.h"
 #include "scene_tools.h"
 
-inline void ResetWorld(int experiment) {
+inline void ResetWorld(ExperimentId experiment) {
     body.x = 200;
     body.y = 500;
     body.vx = body.vy = 0;
@@ -30,9 +30,9 @@ inline void ResetWorld(int experiment) {
     externalForceOn = 0;
     mousePos = {0, 0};
     ResetEnvironment();
-    SelectExperiment(experiment - 1);
-    paused = stepRequested = descriptionsOn = 0;
-    permanentDescriptions = 1;
+    SelectExperiment(experiment);  // time runs, no step pending
+    SetPermanentDescriptions(true);
+    if (descriptionsOn) ToggleDescriptions();
     showAllForces = showResultant = showVelocity = 1;
     darkLabels = 0;
     labelColour = 0xFFFFFF;

@@ -94,7 +94,9 @@ TEST(Phases, ColourSamplesAreTheOnesThePicturesExpect) {
     for (int i = 0; i < kProgramKeyCount; i++) {
         const ProgramKey& k = kProgramKeys[i];
         SCOPED_TRACE(k.sheet);
-        tf_CDas_Surface& sheet = Sheet(k.sheet);
+        // A copy of its own: building the icon below changes the sheet's key.
+        const std::unique_ptr<tf_CDas_Surface> loaded = LoadSheet(k.sheet);
+        tf_CDas_Surface& sheet = *loaded;
         ASSERT_NE(sheet.surface, nullptr);
         const layout::Sheet* found = layout::FindSheet(k.sheet);
         ASSERT_NE(found, nullptr);
