@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "body.h"
-#include "core/platform/backend_headless.h"
+#include "core/platform/backends/headless/headless_backend.h"
 #include "shell.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <functional>
 
-#include "core/platform/backend_headless.h"
+#include "core/platform/backends/headless/headless_backend.h"
 #include "draw_fixture.h"
 
 namespace {

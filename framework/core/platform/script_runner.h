@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "backend_headless.h"
+#include "backends/headless/headless_backend.h"
 
 enum ScriptOp {
     SCRIPT_MOVE,

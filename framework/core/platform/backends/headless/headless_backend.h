@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "backend.h"
+#include "core/platform/backend.h"
 
 struct HeadlessBackend : Backend {
     bool virtualClock = false;

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "diagnostics.h"
-#include "files.h"
+#include "core/platform/diagnostics.h"
+#include "core/platform/files.h"
 
 namespace {
 

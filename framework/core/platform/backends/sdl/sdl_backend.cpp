@@ -19,17 +19,17 @@
 #include <string>
 #include <vector>
 
-#include "backend.h"
 #include "core/globals.h"
-#include "diagnostics.h"
-#include "direct_draw.h"
-#include "direct_sound.h"
+#include "core/platform/backend.h"
+#include "core/platform/diagnostics.h"
+#include "core/platform/direct_draw.h"
+#include "core/platform/direct_sound.h"
+#include "core/platform/sharp_scale.h"
+#include "core/platform/window.h"
+#include "core/platform/window_internal.h"
 #include "sdl_audio.h"
 #include "sdl_keys.h"
 #include "sdl_window_mode.h"
-#include "sharp_scale.h"
-#include "window.h"
-#include "window_internal.h"
 #include "window_size_file.h"
 
 namespace {

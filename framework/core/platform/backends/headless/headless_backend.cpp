@@ -1,6 +1,6 @@
 // No window, no speakers: frames are kept, input comes from tests or a script, sound plays
 // silently on the backend's clock when an audio device is asked for.
-#include "backend_headless.h"
+#include "headless_backend.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "core/globals.h"
-#include "diagnostics.h"
-#include "direct_sound.h"
-#include "sound_mixer.h"
+#include "core/platform/diagnostics.h"
+#include "core/platform/direct_sound.h"
+#include "core/platform/sound_mixer.h"
 
 namespace {
 
