@@ -21,7 +21,7 @@ struct FocusBackend : HeadlessBackend {
     int step = 0;
 
     FocusBackend() : HeadlessBackend(true, false) {}
-    void WaitEvent(int timeoutMs) override {
+    bool WaitEvent(int timeoutMs) override {
         waits.push_back({appActive, timeoutMs});
         if (step == 0 && virtualNow >= 1000) {
             input.push_back({WM_ACTIVATEAPP, 0, 0});
@@ -33,7 +33,7 @@ struct FocusBackend : HeadlessBackend {
             PostQuitMessage(7);
             ++step;
         }
-        HeadlessBackend::WaitEvent(timeoutMs);
+        return HeadlessBackend::WaitEvent(timeoutMs);
     }
     void Present(const uint16_t* pixels, int pitch, int width, int height) override {
         framesWithoutFocus += !appActive;

@@ -230,7 +230,8 @@ void Idle(int capMs) {
         Script_Idle();
         return;
     }
-    Platform_Backend()->WaitEvent(MsUntilNextTimer(capMs));
+    // A wait that could never end ends the program instead, as a quit it can tell apart.
+    if (!Platform_Backend()->WaitEvent(MsUntilNextTimer(capMs))) PostQuitMessage(kPlatformCannotWait);
 }
 
 }  // namespace
@@ -252,8 +253,8 @@ void Platform_ResetWindows() {
 }
 
 WORD RegisterClassA(const WNDCLASSA* windowClass) {
-    // The platform starts with the program's first call: a script or faults asked for in
-    // the environment are read and checked before its window exists.
+    // A program that did not start the platform starts it with its first call: a script or
+    // faults asked for in the environment are read and checked before its window exists.
     Platform_Backend();
     if (!windowClass || !windowClass->lpszClassName || !windowClass->lpfnWndProc) return 0;
     Queue& q = Q();

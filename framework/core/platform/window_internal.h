@@ -6,6 +6,9 @@
 HWND Platform_MainWindow();
 // The earliest due time of a live timer on the backend's clock; false when there is none.
 bool Platform_NextTimerDue(uint64_t* due);
+// The quit code of a program whose wait for input could never end (no timer, and a clock
+// that only the waiter moves).
+const int kPlatformCannotWait = 5;
 // Forgets every window, class, queued message, timer and key state (between tests).
 void Platform_ResetWindows();
 // lParam of a key message: a repeat count of 1, bit 30 when the key was already down

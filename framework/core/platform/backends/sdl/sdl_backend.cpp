@@ -20,14 +20,15 @@
 #include <vector>
 
 #include "core/globals.h"
-#include "core/platform/backend.h"
 #include "core/platform/diagnostics.h"
 #include "core/platform/direct_draw.h"
 #include "core/platform/direct_sound.h"
+#include "core/platform/platform_start.h"
 #include "core/platform/sharp_scale.h"
 #include "core/platform/window.h"
 #include "core/platform/window_internal.h"
 #include "sdl_audio.h"
+#include "sdl_backend.h"
 #include "sdl_keys.h"
 #include "sdl_window_mode.h"
 #include "window_size_file.h"
@@ -118,8 +119,6 @@ struct SdlBackend : Backend {
         // choice stands, which goes through the graphics card.
         if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-
-    const char* DisplayProblem() override { return displayProblem.empty() ? nullptr : displayProblem.c_str(); }
 
     ~SdlBackend() override {
         CloseAudio();
@@ -396,11 +395,11 @@ struct SdlBackend : Backend {
         return true;
     }
 
-    void WaitEvent(int timeoutMs) override {
-        if (!pending.empty() || timeoutMs == 0) return;
+    bool WaitEvent(int timeoutMs) override {
+        if (!pending.empty() || timeoutMs == 0) return true;
         if (!videoReady) {
             SDL_Delay(timeoutMs < 0 ? 100 : (Uint32)timeoutMs);
-            return;
+            return true;
         }
         // On X11 the wait is one poll of the server's connection: SDL's own wait asks the
         // server a dozen times per call, which is most of what a program at rest costs.
@@ -409,17 +408,18 @@ struct SdlBackend : Backend {
             int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
             lastAsked = lastPump = (int64_t)NowMs();
             if (got) Translate(e);
-            return;
+            return true;
         }
         // What the connection has already read is taken first: the poll sees only the new.
         if (requestSincePump || (int64_t)NowMs() - lastPump >= kQuietPumpEveryMs) Pump();
-        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
         struct pollfd wait = {xConnection, POLLIN, 0};
         // A signal ends the wait too, for SDL to turn into a quit.
         if (poll(&wait, 1, timeoutMs) != 0)
             Pump();
         else
             lastAsked = (int64_t)NowMs();  // a quiet connection has nothing to take either
+        return true;
     }
 
     uint64_t NowMs() override {
@@ -460,4 +460,20 @@ struct SdlBackend : Backend {
 
 Backend* Platform_NewSdlBackend() {
     return new SdlBackend();
+}
+
+bool SdlDriver_Available() {
+    return true;
+}
+
+Backend* SdlDriver_Create(PlatformProblem* problem) {
+    SdlBackend* sdl = new SdlBackend();
+    if (sdl->displayProblem.empty()) return sdl;
+    // A program that nobody can see must not run on for ever.
+    *problem = {"display",
+                "no display could be opened (" + sdl->displayProblem +
+                    "); run with VEXA_HEADLESS=1 or VEXA_SCRIPT=FILE to go without one",
+                1};
+    delete sdl;
+    return nullptr;
 }
