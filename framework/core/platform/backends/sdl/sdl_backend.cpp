@@ -11,7 +11,6 @@
 #include <SDL_syswm.h>
 #include <poll.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -23,8 +22,10 @@
 #include "core/platform/diagnostics.h"
 #include "core/platform/direct_draw.h"
 #include "core/platform/direct_sound.h"
+#include "core/platform/display/frame_changes.h"
+#include "core/platform/display/picture_fit.h"
+#include "core/platform/display/sharp_scale.h"
 #include "core/platform/platform_start.h"
-#include "core/platform/sharp_scale.h"
 #include "core/platform/window.h"
 #include "core/platform/window_internal.h"
 #include "sdl_audio.h"
@@ -34,34 +35,6 @@
 #include "window_size_file.h"
 
 namespace {
-
-struct FitRect {
-    int x, y, w, h;
-};
-
-// The largest rectangle of the picture's aspect that fits the output, centred.
-FitRect Fit(int outW, int outH, int width, int height) {
-    FitRect r;
-    if ((int64_t)outW * height <= (int64_t)outH * width) {
-        r.w = outW;
-        r.h = (int)((int64_t)outW * height / width);
-    } else {
-        r.h = outH;
-        r.w = (int)((int64_t)outH * width / height);
-    }
-    r.x = (outW - r.w) / 2;
-    r.y = (outH - r.h) / 2;
-    return r;
-}
-
-// Rows [y0, y1) of the picture changed, between columns [x0, x1).
-struct ChangedBand {
-    int x0, y0, x1, y1;
-};
-
-// Bands closer than this many rows are sent as one: each costs a request to the display.
-const int kBandGap = 8;
-const size_t kMostBands = 8;
 
 // A loop that never waits still sees input this often.
 const int64_t kPumpEveryMs = 10;
@@ -88,10 +61,8 @@ struct SdlBackend : Backend {
     int windowX = (int)SDL_WINDOWPOS_CENTERED, windowY = (int)SDL_WINDOWPOS_CENTERED;
     SDL_Keycode switchKey = 0;     // the key that switched the full screen, until it is released
     bool minimised = false;
-    bool framePresented = false;
     bool surfaceSent = false;  // the window's surface has gone to the display whole, bars and all
-    std::vector<uint16_t> shownFrame;  // the picture on screen, to show only what differs from it
-    std::vector<ChangedBand> changed;
+    FrameChanges frame;        // the picture on screen, to show only what differs from it
     std::deque<PlatformEvent> pending;
     int64_t lastAsked = INT64_MIN / 2;  // when the X server was last asked for input
     int64_t lastPump = INT64_MIN / 2;   // when SDL last took in its events
@@ -164,8 +135,7 @@ struct SdlBackend : Backend {
         window = nullptr;
         surface = nullptr;
         xConnection = -1;
-        framePresented = false;
-        shownFrame.clear();
+        frame.Forget();
     }
 
     // F11 (unclaimed) or Alt+Enter: full screen to a window of the size and place it had
@@ -204,7 +174,7 @@ struct SdlBackend : Backend {
         surface = now;
         surfaceW = now->w;
         surfaceH = now->h;
-        fit = Fit(surfaceW, surfaceH, width, height);
+        fit = Display_Fit(surfaceW, surfaceH, width, height);
         scale.Prepare(width, height, fit.w, fit.h);
         if (staging) SDL_FreeSurface(staging);
         staging = nullptr;
@@ -216,19 +186,18 @@ struct SdlBackend : Backend {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         surfaceSent = false;
         // Before the first frame there is nothing to send: the bars go with it.
-        if (framePresented) {
-            changed.assign(1, {0, 0, width, height});
-            Draw();
-            changed.clear();
+        if (frame.hasFrame) {
+            Draw({{0, 0, width, height}});
+            frame.bands.clear();  // drawn with everything else
         }
         return surface;
     }
 
-    // Scales the changed bands of shownFrame into the window's surface and sends them on.
-    void Draw() {
+    // Scales bands of the picture on screen into the window's surface and sends them on.
+    void Draw(const std::vector<ChangedBand>& bands) {
         std::vector<SDL_Rect> parts;
         bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-        for (const ChangedBand& band : changed) {
+        for (const ChangedBand& band : bands) {
             SDL_Rect part;
             int x1, y1;
             scale.columns.Reach(band.x0, band.x1, &part.x, &x1);
@@ -239,7 +208,7 @@ struct SdlBackend : Backend {
             SDL_Surface* target = staging ? staging : surface;
             uint32_t* corner = (uint32_t*)((uint8_t*)target->pixels + (staging ? 0 : (size_t)fit.y * target->pitch +
                                                                                         (size_t)fit.x * 4));
-            scale.Draw(shownFrame.data(), width * 2, corner, target->pitch, part.x, part.y, x1, y1);
+            scale.Draw(frame.shown.data(), width * 2, corner, target->pitch, part.x, part.y, x1, y1);
             SDL_Rect onScreen = {part.x + fit.x, part.y + fit.y, part.w, part.h};
             if (staging) SDL_BlitSurface(staging, &part, surface, &onScreen);
             parts.push_back(onScreen);
@@ -254,43 +223,18 @@ struct SdlBackend : Backend {
         requestSincePump = true;
     }
 
-    // Takes the frame into shownFrame, noting the bands of rows where it differs.
-    void TakeFrame(const uint16_t* pixels, int pitch) {
-        shownFrame.resize((size_t)width * height);
-        changed.clear();
-        for (int y = 0; y < height; y++) {
-            const uint16_t* row = (const uint16_t*)((const uint8_t*)pixels + (size_t)y * pitch);
-            uint16_t* kept = shownFrame.data() + (size_t)y * width;
-            int x0 = 0, x1 = width;
-            if (framePresented) {
-                if (std::memcmp(kept, row, (size_t)width * 2) == 0) continue;
-                while (kept[x0] == row[x0]) x0++;
-                while (kept[x1 - 1] == row[x1 - 1]) x1--;
-            }
-            std::memcpy(kept + x0, row + x0, (size_t)(x1 - x0) * 2);
-            ChangedBand* last = changed.empty() ? nullptr : &changed.back();
-            if (last && (y - last->y1 < kBandGap || changed.size() == kMostBands)) {
-                last->x0 = std::min(last->x0, x0);
-                last->x1 = std::max(last->x1, x1);
-                last->y1 = y + 1;
-            } else {
-                changed.push_back({x0, y, x1, y + 1});
-            }
-        }
-    }
-
     void Present(const uint16_t* pixels, int pitch, int w, int h) override {
         if (!window || !pixels || w != width || h != height) return;
         // A teaching program often shows the same picture for seconds: then nothing is done.
-        TakeFrame(pixels, pitch);
-        framePresented = true;
-        if (changed.empty() || !Surface()) return;
-        Draw();  // nothing left to draw when a new surface has just had everything drawn
+        frame.Take(pixels, pitch, w, h);
+        // A new surface has just had everything drawn, and no band is left.
+        if (frame.bands.empty() || !Surface()) return;
+        Draw(frame.bands);
     }
 
     // The display asked for the window's content again (a new size draws it anew).
     void Reshow() {
-        if (!window || !framePresented) return;
+        if (!window || !frame.hasFrame) return;
         surfaceSent = false;
         if (Surface() && !surfaceSent) {  // a new surface has just been sent whole
             SDL_UpdateWindowSurface(window);
@@ -303,12 +247,8 @@ struct SdlBackend : Backend {
     LPARAM MapPoint(int x, int y) {
         int winW = width, winH = height;
         if (window) SDL_GetWindowSize(window, &winW, &winH);
-        FitRect fit = Fit(winW, winH, width, height);
-        int px = fit.w > 0 ? (int)((int64_t)(x - fit.x) * width / fit.w) : x;
-        int py = fit.h > 0 ? (int)((int64_t)(y - fit.y) * height / fit.h) : y;
-        px = std::clamp(px, 0, std::max(width - 1, 0));
-        py = std::clamp(py, 0, std::max(height - 1, 0));
-        return MAKELPARAM(px, py);
+        const POINT point = Display_MapPointer(x, y, winW, winH, width, height);
+        return MAKELPARAM(point.x, point.y);
     }
 
     void Queue(UINT message, WPARAM wParam, LPARAM lParam) { pending.push_back({message, wParam, lParam}); }
