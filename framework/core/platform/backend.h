@@ -21,7 +21,8 @@ struct Backend {
     virtual void CloseDisplay() = 0;
     // Shows one frame of 16-bit 5-6-5 pixels, `pitch` bytes a row.
     virtual void Present(const uint16_t* pixels, int pitch, int width, int height) = 0;
-    // Takes the next pending input event without waiting; false when there is none.
+    // Takes the next pending input event without waiting; false when there is none. Besides
+    // window messages: PLATFORM_DISPLAY_LOST when the display lost what was in its memory.
     virtual bool PollEvent(PlatformEvent* event) = 0;
     // Sleeps until input arrives or timeoutMs has passed (timeoutMs < 0: no limit); false
     // when nothing can ever arrive, so that the wait would never end.

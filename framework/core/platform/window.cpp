@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "direct_draw.h"
 #include "fault_injection.h"
 #include "resources.h"
 #include "script_runner.h"
@@ -130,6 +131,10 @@ int KeyOf(UINT message, WPARAM wParam, bool* down) {
 // Takes a backend event into the input queue, updating the key and button state first so
 // that the mouse message carries the buttons as they are after it.
 void TakeInput(const PlatformEvent& event) {
+    if (event.message == PLATFORM_DISPLAY_LOST) {
+        Platform_LoseAllSurfaces();
+        return;
+    }
     Queue& q = Q();
     MSG msg = {};
     msg.hwnd = Platform_MainWindow();

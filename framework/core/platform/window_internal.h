@@ -6,6 +6,9 @@
 HWND Platform_MainWindow();
 // The earliest due time of a live timer on the backend's clock; false when there is none.
 bool Platform_NextTimerDue(uint64_t* due);
+// The event of a backend whose display lost what was in its memory (a full screen taken away
+// and given back): every surface is lost, and the program hears it where it next draws.
+const UINT PLATFORM_DISPLAY_LOST = 0x7FFFu;
 // The quit code of a program whose wait for input could never end (no timer, and a clock
 // that only the waiter moves).
 const int kPlatformCannotWait = 5;

@@ -12,6 +12,7 @@
 #include "core/platform/diagnostics.h"
 #include "core/platform/direct_sound.h"
 #include "core/platform/sound_mixer.h"
+#include "core/platform/window_internal.h"
 
 namespace {
 
@@ -73,6 +74,10 @@ bool HeadlessBackend::WaitEvent(int timeoutMs) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return true;
+}
+
+void HeadlessBackend::LoseDisplay() {
+    input.push_back({PLATFORM_DISPLAY_LOST, 0, 0});
 }
 
 uint64_t HeadlessBackend::NowMs() {

@@ -38,6 +38,8 @@ struct HeadlessBackend : Backend {
     int ScreenWidth() override;
     int ScreenHeight() override;
 
+    // The display loses what was in its memory, as a full screen taken away and given back.
+    void LoseDisplay();
     // Moves the virtual clock on; sounds play for that time.
     void AdvanceMs(uint64_t ms);
     void PlayUntil(uint64_t now);

@@ -20,7 +20,6 @@
 
 #include "core/globals.h"
 #include "core/platform/diagnostics.h"
-#include "core/platform/direct_draw.h"
 #include "core/platform/direct_sound.h"
 #include "core/platform/display/frame_changes.h"
 #include "core/platform/display/picture_fit.h"
@@ -300,7 +299,7 @@ struct SdlBackend : Backend {
             case SDL_WINDOWEVENT_SHOWN:
                 // A full screen taken away and given back has lost what was in the
                 // display's memory, as the original platform did.
-                if (minimised && fullScreen) Platform_LoseAllSurfaces();
+                if (minimised && fullScreen) Queue(PLATFORM_DISPLAY_LOST, 0, 0);
                 minimised = false;
                 Reshow();
                 break;
