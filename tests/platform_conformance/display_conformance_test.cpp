@@ -1,6 +1,7 @@
 // Frames flipped to the display are shown whole, then only what changed; a failed flip or a
 // lost display shows nothing new until the program restores and flips again.
 #include "harness.h"
+#include "support/offscreen_surface.h"
 
 namespace {
 
@@ -11,6 +12,13 @@ void Quadrants(Conformance* test) {
     RECT quadrants[] = {{0, 0, 400, 300}, {400, 0, 800, 300}, {0, 300, 400, 600}, {400, 300, 800, 600}};
     const WORD colours[] = {kRed, kGreen, kBlue, kWhite};
     for (int i = 0; i < 4; i++) test->Fill(&quadrants[i], colours[i]);
+}
+
+// The display opened and the quadrants flipped to it.
+void OpenWithQuadrants(Conformance* test) {
+    test->OpenDisplay();
+    Quadrants(test);
+    ASSERT_EQ(test->primary->Flip(nullptr, 0), DD_OK);
 }
 
 // The four quadrants' middles and the picture's four corners.
@@ -24,17 +32,13 @@ void ExpectQuadrantsShown(Harness* harness) {
 }
 
 TEST_P(Conformance, AFrameIsShownWhole) {
-    OpenDisplay();
-    Quadrants(this);
-    ASSERT_EQ(primary->Flip(nullptr, 0), DD_OK);
+    OpenWithQuadrants(this);
     ExpectQuadrantsShown(harness.get());
 }
 
 // Only a small spot differs from the frame before: it is shown, and what lies around it stays.
 TEST_P(Conformance, ASmallChangeIsShownAndNothingElse) {
-    OpenDisplay();
-    Quadrants(this);
-    ASSERT_EQ(primary->Flip(nullptr, 0), DD_OK);
+    OpenWithQuadrants(this);
     ASSERT_TRUE(harness->Shows(600, 450, Rgb(kWhite)));
     Quadrants(this);  // the back buffer holds the page shown before the flip
     RECT spot = {598, 448, 602, 452};
@@ -48,14 +52,10 @@ TEST_P(Conformance, ASmallChangeIsShownAndNothingElse) {
 
 // A display closed and opened again shows the next frame whole, even one like the last.
 TEST_P(Conformance, AReopenedDisplayShowsTheNextFrame) {
-    OpenDisplay();
-    Quadrants(this);
-    ASSERT_EQ(primary->Flip(nullptr, 0), DD_OK);
+    OpenWithQuadrants(this);
     ASSERT_TRUE(harness->Shows(200, 150, Rgb(kRed)));
     CloseDisplay();
-    OpenDisplay();
-    Quadrants(this);
-    ASSERT_EQ(primary->Flip(nullptr, 0), DD_OK);
+    OpenWithQuadrants(this);
     ExpectQuadrantsShown(harness.get());
 }
 
@@ -76,14 +76,8 @@ TEST_P(Conformance, AFailedFlipShowsNothingNew) {
 // then what it flips is shown.
 TEST_P(Conformance, ALostDisplayLosesEverySurfaceUntilRestored) {
     OpenDisplay();
-    DDSURFACEDESC desc = {};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-    desc.dwWidth = 8;
-    desc.dwHeight = 8;
-    IDirectDrawSurface* sheet = nullptr;
-    ASSERT_EQ(draw->CreateSurface(&desc, &sheet, nullptr), DD_OK);
+    IDirectDrawSurface* sheet = NewOffscreenSurface(draw, 8, 8);
+    ASSERT_NE(sheet, nullptr);
     Fill(nullptr, kRed);
     ASSERT_EQ(primary->Flip(nullptr, 0), DD_OK);
     ASSERT_TRUE(harness->Shows(400, 300, Rgb(kRed)));

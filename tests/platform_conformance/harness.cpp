@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/platform/platform_start.h"
+#include "support/flipping_display.h"
 
 Backend* CreateThroughDriver(const char* name, std::string* problem) {
     for (size_t i = 0; i < kBackendDriverCount; i++) {
@@ -55,18 +56,7 @@ void Conformance::TearDown() {
 }
 
 void Conformance::OpenDisplay() {
-    ASSERT_EQ(DirectDrawCreate(nullptr, &draw, nullptr), DD_OK);
-    ASSERT_EQ(draw->SetCooperativeLevel(window, DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN), DD_OK);
-    ASSERT_EQ(draw->SetDisplayMode(kPictureW, kPictureH, 16), DD_OK);
-    DDSURFACEDESC desc = {};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
-    desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
-    desc.dwBackBufferCount = 1;
-    ASSERT_EQ(draw->CreateSurface(&desc, &primary, nullptr), DD_OK);
-    DDSCAPS caps = {DDSCAPS_BACKBUFFER};
-    ASSERT_EQ(primary->GetAttachedSurface(&caps, &back), DD_OK);
-    back->Release();  // it goes with the primary
+    OpenFlippingDisplay(window, kPictureW, kPictureH, &draw, &primary, &back);
 }
 
 void Conformance::CloseDisplay() {
