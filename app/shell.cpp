@@ -3,6 +3,7 @@
 
 #include "core/globals.h"
 #include "core/log.h"
+#include "core/platform/platform_start.h"
 #include "core/platform/script.h"
 #include "core/platform/script_runner.h"
 #include "experiment_table.h"
@@ -25,20 +26,21 @@ int appActive = 0;
 
 namespace {
 
-bool CreateDisplay(HWND window) {
-    if (FAILED(DirectDrawCreate(nullptr, &lpDD, nullptr))) return false;
-    if (FAILED(lpDD->SetCooperativeLevel(window, DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN))) return false;
-    if (FAILED(lpDD->SetDisplayMode(tf_SCREEN_W, tf_SCREEN_H, 16))) return false;
+// Null when the display is ready; otherwise the name of the step that failed.
+const char* CreateDisplay(HWND window) {
+    if (FAILED(DirectDrawCreate(nullptr, &lpDD, nullptr))) return "DirectDrawCreate";
+    if (FAILED(lpDD->SetCooperativeLevel(window, DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN))) return "SetCooperativeLevel";
+    if (FAILED(lpDD->SetDisplayMode(tf_SCREEN_W, tf_SCREEN_H, 16))) return "SetDisplayMode";
     DDSURFACEDESC desc = {};
     desc.dwSize = sizeof desc;
     desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
     desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
     desc.dwBackBufferCount = 1;
-    if (FAILED(lpDD->CreateSurface(&desc, &lpDDSPrimary, nullptr))) return false;
+    if (FAILED(lpDD->CreateSurface(&desc, &lpDDSPrimary, nullptr))) return "CreateSurface";
     DDSCAPS caps = {DDSCAPS_BACKBUFFER};
-    if (FAILED(lpDDSPrimary->GetAttachedSurface(&caps, &lpDDSBack))) return false;
+    if (FAILED(lpDDSPrimary->GetAttachedSurface(&caps, &lpDDSBack))) return "GetAttachedSurface";
     tf_SET_CONTEXT(lpDD, lpDDSPrimary, lpDDSBack);
-    return true;
+    return nullptr;
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ int InitApp(HINSTANCE instance, int showCommand) {
     UpdateWindow(mainWindow);
 
     StartSounds(mainWindow);
-    if (!CreateDisplay(mainWindow)) return InitFailed(mainWindow);
+    if (const char* step = CreateDisplay(mainWindow)) return InitFailed(mainWindow, step);
 
     BuildWidgets();
     CreateSceneTools();
@@ -78,9 +80,10 @@ int InitApp(HINSTANCE instance, int showCommand) {
     return 1;
 }
 
-int InitFailed(HWND window) {
+int InitFailed(HWND window, const char* step) {
     ReleaseAll();
-    MessageBoxA(window, "Problem pri inicializacii", kAppName, MB_OK);
+    const std::string text = std::string("Problem pri inicializacii (") + step + ")";
+    MessageBoxA(window, text.c_str(), kAppName, MB_OK);
     DestroyWindow(window);
     return 0;
 }
@@ -128,6 +131,12 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     if (!OpenLessonTrace() || !OpenLessonRecord()) return 1;
     // A replay that is not a valid script is refused as script mode refuses one.
     if (!OpenLessonReplay()) return kScriptBad;
+    // So does a platform that cannot start: bad faults or script, or no display.
+    PlatformProblem problem;
+    if (!Platform_Start(&problem)) {
+        Platform_Report(problem);
+        return problem.exitCode;
+    }
     // A start that failed ends with a non-zero code, so a launcher or a script can tell.
     if (!InitApp(instance, showCommand)) return 1;
     RenderFrame();

@@ -14,8 +14,9 @@ inline constexpr UINT kFramePeriodMs = 40;
 
 // Creates the window and the display and builds everything; 1 on success, 0 on failure.
 int InitApp(HINSTANCE instance, int showCommand);
-// Start-up failed: releases what exists, tells the user, destroys the window; returns 0.
-int InitFailed(HWND window);
+// Start-up failed at `step`: releases what exists, tells the user which step failed,
+// destroys the window; returns 0.
+int InitFailed(HWND window, const char* step);
 // Frees the display, the sheets, the GDI objects and the sounds; tolerates what was
 // never created and a second call.
 void ReleaseAll();

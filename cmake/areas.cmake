@@ -2,10 +2,14 @@
 # The shared library DTavrinokFW is the union of all of them.
 set(VEXA_FRAMEWORK_AREAS "" CACHE INTERNAL "")
 
-# fw_area(NAME folder DEPENDS other areas... [LIBS external libraries...])
+# fw_area(NAME folder [SUBFOLDERS folders inside it...] DEPENDS other areas... [LIBS external libraries...])
 function(fw_area name folder)
-  cmake_parse_arguments(A "" "" "DEPENDS;LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  cmake_parse_arguments(A "" "" "SUBFOLDERS;DEPENDS;LIBS" ${ARGN})
+  set(globs ${folder}/*.cpp)
+  foreach(sub IN LISTS A_SUBFOLDERS)
+    list(APPEND globs ${folder}/${sub}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
   if(NOT sources)
     message(FATAL_ERROR "fw_area(${name}): the folder framework/${folder} has no .cpp files")
   endif()

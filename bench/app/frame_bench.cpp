@@ -3,7 +3,7 @@
 // a tick at rest, which draws nothing.
 #include <benchmark/benchmark.h>
 
-#include "core/platform/backend_headless.h"
+#include "core/platform/backends/headless/headless_backend.h"
 #include "dialogs.h"
 #include "frame.h"
 #include "shell.h"

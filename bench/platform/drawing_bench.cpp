@@ -2,7 +2,7 @@
 // sprite copies, GDI shapes and the flip, on 800 x 600 surfaces like the program's.
 #include <benchmark/benchmark.h>
 
-#include "core/platform/backend_headless.h"
+#include "core/platform/backends/headless/headless_backend.h"
 #include "core/platform/gdi_objects.h"
 #include "core/platform/platform.h"
 #include "support/offscreen_surface.h"

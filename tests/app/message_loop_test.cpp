@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "body.h"
-#include "core/platform/backend_headless.h"
+#include "core/platform/backends/headless/headless_backend.h"
 #include "core/platform/window_internal.h"
 #include "shell.h"
 
@@ -22,7 +22,7 @@ struct FocusBackend : HeadlessBackend {
     int step = 0;
 
     FocusBackend() : HeadlessBackend(true, false) {}
-    void WaitEvent(int timeoutMs) override {
+    bool WaitEvent(int timeoutMs) override {
         waits.push_back({appActive, timeoutMs});
         if (step == 0 && virtualNow >= 1000) {
             input.push_back({WM_ACTIVATEAPP, 0, 0});
@@ -34,7 +34,7 @@ struct FocusBackend : HeadlessBackend {
             PostQuitMessage(7);
             ++step;
         }
-        HeadlessBackend::WaitEvent(timeoutMs);
+        return HeadlessBackend::WaitEvent(timeoutMs);
     }
     void Present(const uint16_t* pixels, int pitch, int width, int height) override {
         framesWithoutFocus += !appActive;

@@ -177,14 +177,17 @@ TEST(Program, RightButtonPullsTowardThePointer) {
     EXPECT_EQ(JsonValue(run.states[2], "externalForceOn"), 0);
 }
 
-TEST(Program, RefusedDisplayModeShowsOneMessageAndEndsQuietly) {
-    ProgramRun run = RunProgram("nodisplay", "tick 3\nstate $STATE\n", "SetDisplayMode:1");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.states.empty());
-    size_t first = run.errors.find("Problem pri inicializacii");
-    ASSERT_NE(first, std::string::npos) << run.errors;
-    EXPECT_EQ(run.errors.find("Problem pri inicializacii", first + 1), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("Kinetar_Vexa"), std::string::npos);
+// Each refused step of the display's start gives one message, which names the step.
+TEST(Program, ARefusedDisplayStepShowsOneMessageNamingItAndEndsQuietly) {
+    for (const char* step : {"DirectDrawCreate", "SetCooperativeLevel", "SetDisplayMode", "CreateSurface"}) {
+        ProgramRun run = RunProgram(std::string("refused") + step, "tick 3\nstate $STATE\n", std::string(step) + ":1");
+        EXPECT_EQ(run.exitCode, 1) << step;
+        EXPECT_TRUE(run.states.empty()) << step;
+        const std::string message = std::string("Kinetar_Vexa: Problem pri inicializacii (") + step + ")\n";
+        EXPECT_NE(run.errors.find(message), std::string::npos) << run.errors;
+        size_t first = run.errors.find("Problem pri inicializacii");
+        EXPECT_EQ(run.errors.find("Problem pri inicializacii", first + 1), std::string::npos) << run.errors;
+    }
 }
 
 TEST(Program, NoWindowEndsQuietlyWithoutAMessage) {

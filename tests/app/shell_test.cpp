@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/platform/backend_headless.h"
+#include "core/platform/backends/headless/headless_backend.h"
 #include "core/platform/fault_injection.h"
 #include "core/platform/script.h"
 #include "frame.h"

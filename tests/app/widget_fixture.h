@@ -3,7 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "core/platform/backend_headless.h"
+#include "core/platform/backends/headless/headless_backend.h"
 #include "controls_dialog.h"
 #include "core/platform/fault_injection.h"
 #include "dialogs.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/platform/backend_headless.h"
+#include "core/platform/backends/headless/headless_backend.h"
 #include "core/platform/window.h"
 #include "overlays/text_overlay.h"
 #include "tools/editor/layout_editor.h"

@@ -5,8 +5,9 @@
 #include <fstream>
 #include <functional>
 
-#include "core/platform/backend_headless.h"
+#include "core/platform/backends/headless/headless_backend.h"
 #include "draw_fixture.h"
+#include "support/flipping_display.h"
 
 namespace {
 
@@ -30,20 +31,7 @@ protected:
         delete backend;
         DrawTest::TearDown();
     }
-    void OpenDisplay(int width, int height) {
-        ASSERT_EQ(DirectDrawCreate(nullptr, &dd, nullptr), DD_OK);
-        ASSERT_EQ(dd->SetCooperativeLevel(nullptr, DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN), DD_OK);
-        ASSERT_EQ(dd->SetDisplayMode(width, height, 16), DD_OK);
-        DDSURFACEDESC desc = {};
-        desc.dwSize = sizeof desc;
-        desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
-        desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
-        desc.dwBackBufferCount = 1;
-        ASSERT_EQ(dd->CreateSurface(&desc, &primary, nullptr), DD_OK);
-        DDSCAPS caps = {DDSCAPS_BACKBUFFER};
-        ASSERT_EQ(primary->GetAttachedSurface(&caps, &back), DD_OK);
-        back->Release();  // the primary keeps it; it goes with the primary
-    }
+    void OpenDisplay(int width, int height) { OpenFlippingDisplay(nullptr, width, height, &dd, &primary, &back); }
 };
 
 TEST_F(DisplayTest, FlipShowsTheBackBufferAndSwapsThePages) {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "core/platform/backends/sdl/window_size_file.h"
 #include "core/platform/files.h"
-#include "core/platform/window_size_file.h"
 #include "core/temp_folder.h"
 
 namespace {

@@ -51,14 +51,15 @@ TEST_F(FaultTest, NamesAreFoundWhateverTheirCase) {
 
 TEST_F(FaultTest, EnvironmentListWithUsualAndGivenResults) {
     setenv("VEXA_FAULTS", "Flip:2,GetDC:1:80004005,blt:1:0x8876021C", 1);
-    ASSERT_TRUE(Fault_LoadFromEnvironment());
+    std::string error;
+    ASSERT_TRUE(Fault_LoadFromEnvironment(&error)) << error;
     EXPECT_EQ(Fault_Take(FAULT_FLIP), DDERR_SURFACELOST);
     EXPECT_EQ(Fault_Take(FAULT_FLIP), DDERR_SURFACELOST);
     EXPECT_EQ(Fault_Take(FAULT_FLIP), S_OK);
     EXPECT_EQ(Fault_Take(FAULT_GETDC), E_FAIL);
     EXPECT_EQ(Fault_Take(FAULT_BLT), DDERR_WASSTILLDRAWING);
     unsetenv("VEXA_FAULTS");
-    EXPECT_TRUE(Fault_LoadFromEnvironment());
+    EXPECT_TRUE(Fault_LoadFromEnvironment(&error));
 }
 
 TEST_F(FaultTest, MalformedEnvironmentListsAreRefused) {
@@ -66,10 +67,9 @@ TEST_F(FaultTest, MalformedEnvironmentListsAreRefused) {
                          "Flip:1,", ",Flip:1", "Flip:1:1FFFFFFFF"};
     for (const char* text : bad) {
         setenv("VEXA_FAULTS", text, 1);
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(Fault_LoadFromEnvironment()) << text;
-        std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find("faults: cannot read \""), std::string::npos) << text;
-        EXPECT_NE(err.find("\" in VEXA_FAULTS; expected"), std::string::npos) << text;
+        std::string error;
+        EXPECT_FALSE(Fault_LoadFromEnvironment(&error)) << text;
+        EXPECT_EQ(error.rfind("cannot read \"", 0), 0u) << text << ": " << error;
+        EXPECT_NE(error.find("\" in VEXA_FAULTS; expected"), std::string::npos) << text;
     }
 }

@@ -146,6 +146,18 @@ TEST_F(SystemTest, WaitMessageSleepsUntilTheTimerOrInput) {
     EXPECT_EQ(GetTickCount(), 40u);
 }
 
+// Nothing could ever arrive: no timer, and a clock only the waiter moves. The wait ends the
+// program with a quit code of its own and one line, and the process lives on.
+TEST_F(SystemTest, AWaitThatCouldNeverEndQuitsInsteadOfHanging) {
+    MakeWindow();
+    MSG msg;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(GetMessageA(&msg, nullptr, 0, 0));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "headless: waiting for input with no timer on a virtual clock\n");
+    EXPECT_EQ(msg.message, (UINT)WM_QUIT);
+    EXPECT_EQ(msg.wParam, (WPARAM)kPlatformCannotWait);
+}
+
 TEST_F(SystemTest, PollingLoopSleepsBetweenTicksInsteadOfSpinning) {
     HWND window = MakeWindow();
     SetTimer(window, 1, 40, nullptr);

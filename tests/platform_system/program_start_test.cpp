@@ -28,11 +28,12 @@ TEST(ProgramStart, SaysWhatIsMissingInOneLine) {
         int code;          // the exit code; 0: it runs without the missing part
         const char* says;  // in its first line; null: nothing at all
         int lines;
+        const char* last = "";  // its last line, when it has more than one
     } cases[] = {
         {"display", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u VEXA_SCRIPT", 1, "DISPLAY is not set", 1},
         // The fonts' line comes first; the program's own start-up message follows it.
         {"fonts", "FONTCONFIG_FILE=$PWD/no_fonts.conf VEXA_SCRIPT=start.script", 1,
-         "fonts: no font file could be found", 2},
+         "fonts: no font file could be found", 2, "Kinetar_Vexa: Problem pri inicializacii (DirectDrawCreate)\n"},
         {"writable home", "-u XDG_CACHE_HOME -u XDG_CONFIG_HOME HOME=/nonexistent VEXA_SCRIPT=start.script", 0, nullptr, 0},
     };
     // (A sanitized build's list of the leaks it was told to ignore would be lines of its own.)
@@ -50,6 +51,9 @@ TEST(ProgramStart, SaysWhatIsMissingInOneLine) {
         if (c.says) {
             const std::string first = err.substr(0, err.find('\n'));
             EXPECT_NE(first.find(c.says), std::string::npos) << c.missing << ": " << err;
+            if (c.lines > 1) {
+                EXPECT_EQ(err.substr(err.rfind('\n', err.size() - 2) + 1), c.last) << c.missing;
+            }
             EXPECT_EQ(ReadAll("start_state.jsonl"), "") << c.missing << ": the program ran";
         } else {
             EXPECT_EQ(err, "") << c.missing;

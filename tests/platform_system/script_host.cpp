@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/platform/backend.h"
+#include "core/platform/platform_start.h"
 #include "core/platform/script.h"
 #include "core/platform/window.h"
 #include "support/screen_window.h"
@@ -45,6 +46,11 @@ LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int main() {
+    PlatformProblem problem;
+    if (!Platform_Start(&problem)) {
+        Platform_Report(problem);
+        return problem.exitCode;
+    }
     HWND window = NewScreenWindow(Proc, "Host", "Host");
     if (!window) return 1;
     ShowWindow(window, SW_SHOW);

@@ -245,3 +245,28 @@ TEST_F(ScriptRun, AProgramThatIgnoresCloseIsEndedAfterAGraceTime) {
     // The timer kept running through the grace time, on the virtual clock.
     EXPECT_EQ(GetTickCount(), 40u + 10000u);
 }
+
+// A program that lets even the quit go by is told again at every wait; the library never ends
+// the process itself.
+TEST_F(ScriptRun, AProgramThatIgnoresTheQuitIsToldAgain) {
+    g_recorder.closeDestroys = false;
+    std::vector<ScriptLine> lines;
+    std::string error;
+    ASSERT_TRUE(Script_Parse("tick 1\n", "run.txt", &lines, &error)) << error;
+    Script_Begin(lines, backend.get(), "run.txt");
+    MakeWindow();
+    testing::internal::CaptureStderr();
+    MSG msg;
+    int quits = 0;
+    for (int messages = 0; quits < 3 && messages < 1000; messages++) {
+        if (GetMessageA(&msg, nullptr, 0, 0)) {
+            DispatchMessageA(&msg);
+            continue;
+        }
+        quits++;
+        EXPECT_EQ(msg.wParam, (WPARAM)kScriptDidNotClose) << "quit " << quits;
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(quits, 3);
+    EXPECT_EQ(err, "script: run.txt: the script has ended but the program did not close; ending it\n");
+}

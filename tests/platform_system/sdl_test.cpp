@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "core/platform/backends/sdl/sdl_keys.h"
 #include "core/platform/direct_draw.h"
 #include "core/platform/direct_sound.h"
-#include "core/platform/sdl_keys.h"
 #include "support/screen_window.h"
 #include "system_fixture.h"
 #include "x_server.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/platform/backend_headless.h"
+#include "core/platform/backends/headless/headless_backend.h"
 #include "core/platform/direct_sound.h"
 #include "core/platform/fault_injection.h"
 #include "core/platform/sound_mixer.h"

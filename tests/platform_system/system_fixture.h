@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/platform/backend_headless.h"
+#include "core/platform/backends/headless/headless_backend.h"
 #include "core/platform/fault_injection.h"
 #include "core/platform/script_runner.h"
 #include "core/platform/window.h"

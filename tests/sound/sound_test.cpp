@@ -1,7 +1,7 @@
 // The sound system and sounds from "WAV" resources, on a silent headless audio device.
 #include <gtest/gtest.h>
 
-#include "core/platform/backend_headless.h"
+#include "core/platform/backends/headless/headless_backend.h"
 #include "core/platform/fault_injection.h"
 #include "core/platform/resources.h"
 #include "sound/sound.h"

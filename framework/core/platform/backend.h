@@ -1,10 +1,12 @@
 // The narrow interface between the platform layer and what actually shows pictures, plays
 // sound and delivers input: SDL2 for people, headless for tests, benchmarks and scripts.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include "win_types.h"
 
 struct IDirectSoundBuffer;
+struct PlatformProblem;
 
 struct PlatformEvent {
     UINT message;
@@ -19,10 +21,12 @@ struct Backend {
     virtual void CloseDisplay() = 0;
     // Shows one frame of 16-bit 5-6-5 pixels, `pitch` bytes a row.
     virtual void Present(const uint16_t* pixels, int pitch, int width, int height) = 0;
-    // Takes the next pending input event without waiting; false when there is none.
+    // Takes the next pending input event without waiting; false when there is none. Besides
+    // window messages: PLATFORM_DISPLAY_LOST when the display lost what was in its memory.
     virtual bool PollEvent(PlatformEvent* event) = 0;
-    // Sleeps until input arrives or timeoutMs has passed.
-    virtual void WaitEvent(int timeoutMs) = 0;
+    // Sleeps until input arrives or timeoutMs has passed (timeoutMs < 0: no limit); false
+    // when nothing can ever arrive, so that the wait would never end.
+    virtual bool WaitEvent(int timeoutMs) = 0;
     // Milliseconds on the backend's clock (virtual under a script).
     virtual uint64_t NowMs() = 0;
     // False when it is known at once that no sound can be played; a device that is still
@@ -37,17 +41,33 @@ struct Backend {
     virtual void LockAudio() {}
     virtual void UnlockAudio() {}
     virtual void ShowMessageBox(const char* text, const char* caption) = 0;
-    // Why no display can be opened, in a few words; null when one can.
-    virtual const char* DisplayProblem() { return nullptr; }
     // Screen size as the system reports it.
     virtual int ScreenWidth() = 0;
     virtual int ScreenHeight() = 0;
 };
 
-// The active backend, chosen on first use: headless when VEXA_HEADLESS=1 or VEXA_SCRIPT is
-// set, SDL otherwise.
+// One way of showing pictures, playing sound and taking input.
+struct BackendDriver {
+    const char* name;
+    // Whether it applies here (the environment asks for it, or the build has it); it changes
+    // nothing.
+    bool (*available)();
+    // The backend, owned by the caller; null with the problem filled when it cannot be had.
+    Backend* (*create)(PlatformProblem* problem);
+};
+// In order of preference: the start takes the first that is available, and when that one
+// cannot be created, none (a bad script must not open a window, and a desktop without a
+// display must not run unseen).
+extern const BackendDriver kBackendDrivers[];
+extern const size_t kBackendDriverCount;
+// The driver the start would take; null when none applies.
+const BackendDriver* Platform_ChooseDriver();
+
+// The active backend. A program that did not call Platform_Start gets it started here; when
+// that fails, the problem is reported and a headless backend without a display stands in,
+// so that the program's own start fails where it opens its display.
 Backend* Platform_Backend();
-// Tests replace it (null restores the automatic choice).
+// Tests replace it (null restores the started one).
 void Platform_SetBackend(Backend* backend);
 Backend* Platform_NewHeadlessBackend();
 Backend* Platform_NewSdlBackend();

@@ -6,7 +6,6 @@
 #include <strings.h>
 #include <string>
 
-#include "diagnostics.h"
 #include "direct_draw.h"
 #include "direct_sound.h"
 
@@ -99,7 +98,7 @@ FaultOp Fault_FromName(const char* name) {
     return FAULT_COUNT;
 }
 
-bool Fault_LoadFromEnvironment() {
+bool Fault_LoadFromEnvironment(std::string* error) {
     const char* text = std::getenv("VEXA_FAULTS");
     if (!text || !*text) return true;
     std::string all = text;
@@ -109,8 +108,7 @@ bool Fault_LoadFromEnvironment() {
         if (comma == std::string::npos) comma = all.size();
         std::string item = all.substr(start, comma - start);
         if (!ParseFault(item)) {
-            Platform_Warn("faults", "cannot read \"%s\" in VEXA_FAULTS; expected Operation:count[:result in hex]",
-                          item.c_str());
+            *error = "cannot read \"" + item + "\" in VEXA_FAULTS; expected Operation:count[:result in hex]";
             return false;
         }
         start = comma + 1;

@@ -3,6 +3,8 @@
 // through VEXA_FAULTS="Operation:count[:result],..." (result in hex, default the
 // operation's usual failure), read when the platform starts.
 #pragma once
+#include <string>
+
 #include "win_types.h"
 
 enum FaultOp {
@@ -41,5 +43,6 @@ void Fault_LoseAllSoundBuffers();
 HRESULT Fault_Take(FaultOp op);
 // Name as in VEXA_FAULTS ("Blt", "SetDisplayMode", ...); FAULT_COUNT when unknown.
 FaultOp Fault_FromName(const char* name);
-// Reads VEXA_FAULTS from the environment; false with a message on standard error when malformed.
-bool Fault_LoadFromEnvironment();
+// Reads VEXA_FAULTS from the environment; false when it is malformed, with `error` saying
+// which item and what was expected.
+bool Fault_LoadFromEnvironment(std::string* error);

@@ -13,6 +13,7 @@
 
 #include "core/globals.h"
 #include "diagnostics.h"
+#include "platform_start.h"
 #include "safe_file.h"
 #include "script_runner.h"
 #include "window.h"
@@ -293,20 +294,23 @@ void Script_Idle() {
         Platform_Warn("script", "%s: the script has ended but the program did not close; ending it",
                       r.fileName.c_str());
         r.gaveUp = true;
-        PostQuitMessage(kScriptDidNotClose);
-        return;
     }
-    std::exit(kScriptDidNotClose);
+    // A program that let the quit go by is told again: ending the process is its own call.
+    PostQuitMessage(kScriptDidNotClose);
 }
 
-Backend* Script_StartFromEnvironment() {
+bool ScriptDriver_Available() {
     const char* path = std::getenv("VEXA_SCRIPT");
-    if (!path || !*path) return nullptr;
+    return path && *path;
+}
+
+Backend* ScriptDriver_Create(PlatformProblem* problem) {
+    const char* path = std::getenv("VEXA_SCRIPT");
     std::vector<ScriptLine> lines;
     std::string error;
     if (!Script_ReadFile(path, &lines, &error)) {
-        Platform_Warn("script", "%s", error.c_str());
-        std::exit(kScriptBad);
+        *problem = {"script", error, kScriptBad};
+        return nullptr;
     }
     HeadlessBackend* backend = Platform_NewHeadlessBackendWith(true, false);
     Script_Begin(lines, backend, path);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "backend_headless.h"
+#include "backends/headless/headless_backend.h"
 
 enum ScriptOp {
     SCRIPT_MOVE,
@@ -59,9 +59,12 @@ int Script_ExitCode(int programCode);
 // False once the script has ended and WM_CLOSE has gone to the main window.
 bool Script_Step();
 // Called when the script has ended and nothing is queued: lets virtual time run on to the
-// next timer for a while, then gives up on a program that does not close.
+// next timer for a while, then gives up on a program that does not close, posting the quit
+// with kScriptDidNotClose (again at every later call).
 void Script_Idle();
 
-// VEXA_SCRIPT: when set, reads and checks the script (a bad one ends the process with exit
-// code 2) and returns the backend it runs on; null when no script is asked for.
-Backend* Script_StartFromEnvironment();
+// The driver: asked for when VEXA_SCRIPT names a file. Creating it reads and checks the
+// whole script (a bad one is a problem with exit code kScriptBad) and starts feeding it to
+// a headless backend on a virtual clock.
+bool ScriptDriver_Available();
+Backend* ScriptDriver_Create(PlatformProblem* problem);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "direct_draw.h"
 #include "fault_injection.h"
 #include "resources.h"
 #include "script_runner.h"
@@ -130,6 +131,10 @@ int KeyOf(UINT message, WPARAM wParam, bool* down) {
 // Takes a backend event into the input queue, updating the key and button state first so
 // that the mouse message carries the buttons as they are after it.
 void TakeInput(const PlatformEvent& event) {
+    if (event.message == PLATFORM_DISPLAY_LOST) {
+        Platform_LoseAllSurfaces();
+        return;
+    }
     Queue& q = Q();
     MSG msg = {};
     msg.hwnd = Platform_MainWindow();
@@ -230,7 +235,8 @@ void Idle(int capMs) {
         Script_Idle();
         return;
     }
-    Platform_Backend()->WaitEvent(MsUntilNextTimer(capMs));
+    // A wait that could never end ends the program instead, as a quit it can tell apart.
+    if (!Platform_Backend()->WaitEvent(MsUntilNextTimer(capMs))) PostQuitMessage(kPlatformCannotWait);
 }
 
 }  // namespace
@@ -252,8 +258,8 @@ void Platform_ResetWindows() {
 }
 
 WORD RegisterClassA(const WNDCLASSA* windowClass) {
-    // The platform starts with the program's first call: a script or faults asked for in
-    // the environment are read and checked before its window exists.
+    // A program that did not start the platform starts it with its first call: a script or
+    // faults asked for in the environment are read and checked before its window exists.
     Platform_Backend();
     if (!windowClass || !windowClass->lpszClassName || !windowClass->lpfnWndProc) return 0;
     Queue& q = Q();

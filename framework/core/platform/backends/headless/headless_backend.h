@@ -4,12 +4,13 @@
 #include <deque>
 #include <vector>
 
-#include "backend.h"
+#include "core/platform/backend.h"
 
 struct HeadlessBackend : Backend {
     bool virtualClock = false;
     bool audioDevice = false;  // whether OpenAudio succeeds
     bool audioOpen = false;
+    bool displayAvailable = true;  // whether OpenDisplay succeeds
     bool displayOpen = false;
     uint64_t virtualNow = 0;
     uint64_t realStart = 0;
@@ -27,7 +28,7 @@ struct HeadlessBackend : Backend {
     void CloseDisplay() override;
     void Present(const uint16_t* pixels, int pitch, int width, int height) override;
     bool PollEvent(PlatformEvent* event) override;
-    void WaitEvent(int timeoutMs) override;
+    bool WaitEvent(int timeoutMs) override;
     uint64_t NowMs() override;
     bool OpenAudio() override;
     void CloseAudio() override;
@@ -37,6 +38,8 @@ struct HeadlessBackend : Backend {
     int ScreenWidth() override;
     int ScreenHeight() override;
 
+    // The display loses what was in its memory, as a full screen taken away and given back.
+    void LoseDisplay();
     // Moves the virtual clock on; sounds play for that time.
     void AdvanceMs(uint64_t ms);
     void PlayUntil(uint64_t now);
@@ -44,3 +47,7 @@ struct HeadlessBackend : Backend {
 
 // A headless backend with the given clock and audio; the caller owns it.
 HeadlessBackend* Platform_NewHeadlessBackendWith(bool virtualClock, bool audioDevice);
+
+// The driver: asked for with VEXA_HEADLESS=1; a real clock and no sound.
+bool HeadlessDriver_Available();
+Backend* HeadlessDriver_Create(PlatformProblem* problem);

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "diagnostics.h"
-#include "files.h"
-#include "safe_file.h"
+#include "core/platform/diagnostics.h"
+#include "core/platform/files.h"
+#include "core/platform/safe_file.h"
 
 namespace {
 

@@ -3,8 +3,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
-#include <algorithm>
-
+#include "core/platform/display/window_fit.h"
 #include "window_size_file.h"
 
 void SdlWindow_FullScreenPlace(SDL_Rect* place, Uint32* flags) {
@@ -21,16 +20,9 @@ void SdlWindow_FullScreenPlace(SDL_Rect* place, Uint32* flags) {
 void SdlWindow_WindowedSize(int pictureW, int pictureH, int* w, int* h) {
     int width = pictureW, height = pictureH;
     WindowSize_Load(&width, &height);
-    // A size the window manager did not keep at the picture's shape is given it by width.
-    height = (int)((int64_t)width * pictureH / pictureW);
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
-        (width > usable.w || height > usable.h)) {
-        width = std::min(usable.w, (int)((int64_t)usable.h * pictureW / pictureH));
-        height = (int)((int64_t)width * pictureH / pictureW);
-    }
-    *w = width;
-    *h = height;
+    SDL_Rect usable = {0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable.w = usable.h = 0;
+    Display_WindowedSize(pictureW, pictureH, width, usable.w, usable.h, w, h);
 }
 
 void SdlWindow_EnterFullScreen(SDL_Window* window) {

@@ -1,16 +1,18 @@
 // No window, no speakers: frames are kept, input comes from tests or a script, sound plays
 // silently on the backend's clock when an audio device is asked for.
-#include "backend_headless.h"
+#include "headless_backend.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "core/globals.h"
-#include "diagnostics.h"
-#include "direct_sound.h"
-#include "sound_mixer.h"
+#include "core/platform/diagnostics.h"
+#include "core/platform/direct_sound.h"
+#include "core/platform/sound_mixer.h"
+#include "core/platform/window_internal.h"
 
 namespace {
 
@@ -28,8 +30,8 @@ HeadlessBackend::HeadlessBackend(bool virtualClock, bool audioDevice)
     : virtualClock(virtualClock), audioDevice(audioDevice), realStart(RealMs()) {}
 
 bool HeadlessBackend::OpenDisplay(int, int) {
-    displayOpen = true;
-    return true;
+    displayOpen = displayAvailable;
+    return displayOpen;
 }
 
 void HeadlessBackend::CloseDisplay() {
@@ -55,22 +57,27 @@ bool HeadlessBackend::PollEvent(PlatformEvent* event) {
     return true;
 }
 
-void HeadlessBackend::WaitEvent(int timeoutMs) {
-    if (!input.empty() || timeoutMs == 0) return;
+bool HeadlessBackend::WaitEvent(int timeoutMs) {
+    if (!input.empty() || timeoutMs == 0) return true;
     // Nothing can arrive from outside: the wait just lets the time pass.
     if (timeoutMs > 0) {
         if (virtualClock)
             AdvanceMs((uint64_t)timeoutMs);
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
-        return;
+        return true;
     }
     if (virtualClock) {
         // Waiting for ever on a clock that only the waiter could move is a hang.
         Platform_Warn("headless", "waiting for input with no timer on a virtual clock");
-        std::abort();
+        return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return true;
+}
+
+void HeadlessBackend::LoseDisplay() {
+    input.push_back({PLATFORM_DISPLAY_LOST, 0, 0});
 }
 
 uint64_t HeadlessBackend::NowMs() {
@@ -138,4 +145,13 @@ HeadlessBackend* Platform_NewHeadlessBackendWith(bool virtualClock, bool audioDe
 
 Backend* Platform_NewHeadlessBackend() {
     return Platform_NewHeadlessBackendWith(false, false);
+}
+
+bool HeadlessDriver_Available() {
+    const char* value = std::getenv("VEXA_HEADLESS");
+    return value && std::strcmp(value, "1") == 0;
+}
+
+Backend* HeadlessDriver_Create(PlatformProblem*) {
+    return Platform_NewHeadlessBackend();
 }

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "core/platform/sharp_scale.h"
+#include "core/platform/display/sharp_scale.h"
 
 namespace {
 

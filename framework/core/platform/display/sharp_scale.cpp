@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "direct_draw.h"
+#include "core/platform/direct_draw.h"
 
 namespace {
 

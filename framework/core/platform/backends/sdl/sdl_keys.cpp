@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "window.h"
+#include "core/platform/window.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <SDL_syswm.h>
 #include <poll.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -19,48 +18,22 @@
 #include <string>
 #include <vector>
 
-#include "backend.h"
 #include "core/globals.h"
-#include "diagnostics.h"
-#include "direct_draw.h"
-#include "direct_sound.h"
+#include "core/platform/diagnostics.h"
+#include "core/platform/direct_sound.h"
+#include "core/platform/display/frame_changes.h"
+#include "core/platform/display/picture_fit.h"
+#include "core/platform/display/sharp_scale.h"
+#include "core/platform/platform_start.h"
+#include "core/platform/window.h"
+#include "core/platform/window_internal.h"
 #include "sdl_audio.h"
+#include "sdl_backend.h"
 #include "sdl_keys.h"
 #include "sdl_window_mode.h"
-#include "sharp_scale.h"
-#include "window.h"
-#include "window_internal.h"
 #include "window_size_file.h"
 
 namespace {
-
-struct FitRect {
-    int x, y, w, h;
-};
-
-// The largest rectangle of the picture's aspect that fits the output, centred.
-FitRect Fit(int outW, int outH, int width, int height) {
-    FitRect r;
-    if ((int64_t)outW * height <= (int64_t)outH * width) {
-        r.w = outW;
-        r.h = (int)((int64_t)outW * height / width);
-    } else {
-        r.h = outH;
-        r.w = (int)((int64_t)outH * width / height);
-    }
-    r.x = (outW - r.w) / 2;
-    r.y = (outH - r.h) / 2;
-    return r;
-}
-
-// Rows [y0, y1) of the picture changed, between columns [x0, x1).
-struct ChangedBand {
-    int x0, y0, x1, y1;
-};
-
-// Bands closer than this many rows are sent as one: each costs a request to the display.
-const int kBandGap = 8;
-const size_t kMostBands = 8;
 
 // A loop that never waits still sees input this often.
 const int64_t kPumpEveryMs = 10;
@@ -87,10 +60,8 @@ struct SdlBackend : Backend {
     int windowX = (int)SDL_WINDOWPOS_CENTERED, windowY = (int)SDL_WINDOWPOS_CENTERED;
     SDL_Keycode switchKey = 0;     // the key that switched the full screen, until it is released
     bool minimised = false;
-    bool framePresented = false;
     bool surfaceSent = false;  // the window's surface has gone to the display whole, bars and all
-    std::vector<uint16_t> shownFrame;  // the picture on screen, to show only what differs from it
-    std::vector<ChangedBand> changed;
+    FrameChanges frame;        // the picture on screen, to show only what differs from it
     std::deque<PlatformEvent> pending;
     int64_t lastAsked = INT64_MIN / 2;  // when the X server was last asked for input
     int64_t lastPump = INT64_MIN / 2;   // when SDL last took in its events
@@ -118,8 +89,6 @@ struct SdlBackend : Backend {
         // choice stands, which goes through the graphics card.
         if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-
-    const char* DisplayProblem() override { return displayProblem.empty() ? nullptr : displayProblem.c_str(); }
 
     ~SdlBackend() override {
         CloseAudio();
@@ -165,8 +134,7 @@ struct SdlBackend : Backend {
         window = nullptr;
         surface = nullptr;
         xConnection = -1;
-        framePresented = false;
-        shownFrame.clear();
+        frame.Forget();
     }
 
     // F11 (unclaimed) or Alt+Enter: full screen to a window of the size and place it had
@@ -205,7 +173,7 @@ struct SdlBackend : Backend {
         surface = now;
         surfaceW = now->w;
         surfaceH = now->h;
-        fit = Fit(surfaceW, surfaceH, width, height);
+        fit = Display_Fit(surfaceW, surfaceH, width, height);
         scale.Prepare(width, height, fit.w, fit.h);
         if (staging) SDL_FreeSurface(staging);
         staging = nullptr;
@@ -217,19 +185,18 @@ struct SdlBackend : Backend {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         surfaceSent = false;
         // Before the first frame there is nothing to send: the bars go with it.
-        if (framePresented) {
-            changed.assign(1, {0, 0, width, height});
-            Draw();
-            changed.clear();
+        if (frame.hasFrame) {
+            Draw({{0, 0, width, height}});
+            frame.bands.clear();  // drawn with everything else
         }
         return surface;
     }
 
-    // Scales the changed bands of shownFrame into the window's surface and sends them on.
-    void Draw() {
+    // Scales bands of the picture on screen into the window's surface and sends them on.
+    void Draw(const std::vector<ChangedBand>& bands) {
         std::vector<SDL_Rect> parts;
         bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-        for (const ChangedBand& band : changed) {
+        for (const ChangedBand& band : bands) {
             SDL_Rect part;
             int x1, y1;
             scale.columns.Reach(band.x0, band.x1, &part.x, &x1);
@@ -240,7 +207,7 @@ struct SdlBackend : Backend {
             SDL_Surface* target = staging ? staging : surface;
             uint32_t* corner = (uint32_t*)((uint8_t*)target->pixels + (staging ? 0 : (size_t)fit.y * target->pitch +
                                                                                         (size_t)fit.x * 4));
-            scale.Draw(shownFrame.data(), width * 2, corner, target->pitch, part.x, part.y, x1, y1);
+            scale.Draw(frame.shown.data(), width * 2, corner, target->pitch, part.x, part.y, x1, y1);
             SDL_Rect onScreen = {part.x + fit.x, part.y + fit.y, part.w, part.h};
             if (staging) SDL_BlitSurface(staging, &part, surface, &onScreen);
             parts.push_back(onScreen);
@@ -255,43 +222,18 @@ struct SdlBackend : Backend {
         requestSincePump = true;
     }
 
-    // Takes the frame into shownFrame, noting the bands of rows where it differs.
-    void TakeFrame(const uint16_t* pixels, int pitch) {
-        shownFrame.resize((size_t)width * height);
-        changed.clear();
-        for (int y = 0; y < height; y++) {
-            const uint16_t* row = (const uint16_t*)((const uint8_t*)pixels + (size_t)y * pitch);
-            uint16_t* kept = shownFrame.data() + (size_t)y * width;
-            int x0 = 0, x1 = width;
-            if (framePresented) {
-                if (std::memcmp(kept, row, (size_t)width * 2) == 0) continue;
-                while (kept[x0] == row[x0]) x0++;
-                while (kept[x1 - 1] == row[x1 - 1]) x1--;
-            }
-            std::memcpy(kept + x0, row + x0, (size_t)(x1 - x0) * 2);
-            ChangedBand* last = changed.empty() ? nullptr : &changed.back();
-            if (last && (y - last->y1 < kBandGap || changed.size() == kMostBands)) {
-                last->x0 = std::min(last->x0, x0);
-                last->x1 = std::max(last->x1, x1);
-                last->y1 = y + 1;
-            } else {
-                changed.push_back({x0, y, x1, y + 1});
-            }
-        }
-    }
-
     void Present(const uint16_t* pixels, int pitch, int w, int h) override {
         if (!window || !pixels || w != width || h != height) return;
         // A teaching program often shows the same picture for seconds: then nothing is done.
-        TakeFrame(pixels, pitch);
-        framePresented = true;
-        if (changed.empty() || !Surface()) return;
-        Draw();  // nothing left to draw when a new surface has just had everything drawn
+        frame.Take(pixels, pitch, w, h);
+        // A new surface has just had everything drawn, and no band is left.
+        if (frame.bands.empty() || !Surface()) return;
+        Draw(frame.bands);
     }
 
     // The display asked for the window's content again (a new size draws it anew).
     void Reshow() {
-        if (!window || !framePresented) return;
+        if (!window || !frame.hasFrame) return;
         surfaceSent = false;
         if (Surface() && !surfaceSent) {  // a new surface has just been sent whole
             SDL_UpdateWindowSurface(window);
@@ -304,12 +246,8 @@ struct SdlBackend : Backend {
     LPARAM MapPoint(int x, int y) {
         int winW = width, winH = height;
         if (window) SDL_GetWindowSize(window, &winW, &winH);
-        FitRect fit = Fit(winW, winH, width, height);
-        int px = fit.w > 0 ? (int)((int64_t)(x - fit.x) * width / fit.w) : x;
-        int py = fit.h > 0 ? (int)((int64_t)(y - fit.y) * height / fit.h) : y;
-        px = std::clamp(px, 0, std::max(width - 1, 0));
-        py = std::clamp(py, 0, std::max(height - 1, 0));
-        return MAKELPARAM(px, py);
+        const POINT point = Display_MapPointer(x, y, winW, winH, width, height);
+        return MAKELPARAM(point.x, point.y);
     }
 
     void Queue(UINT message, WPARAM wParam, LPARAM lParam) { pending.push_back({message, wParam, lParam}); }
@@ -361,7 +299,7 @@ struct SdlBackend : Backend {
             case SDL_WINDOWEVENT_SHOWN:
                 // A full screen taken away and given back has lost what was in the
                 // display's memory, as the original platform did.
-                if (minimised && fullScreen) Platform_LoseAllSurfaces();
+                if (minimised && fullScreen) Queue(PLATFORM_DISPLAY_LOST, 0, 0);
                 minimised = false;
                 Reshow();
                 break;
@@ -396,11 +334,11 @@ struct SdlBackend : Backend {
         return true;
     }
 
-    void WaitEvent(int timeoutMs) override {
-        if (!pending.empty() || timeoutMs == 0) return;
+    bool WaitEvent(int timeoutMs) override {
+        if (!pending.empty() || timeoutMs == 0) return true;
         if (!videoReady) {
             SDL_Delay(timeoutMs < 0 ? 100 : (Uint32)timeoutMs);
-            return;
+            return true;
         }
         // On X11 the wait is one poll of the server's connection: SDL's own wait asks the
         // server a dozen times per call, which is most of what a program at rest costs.
@@ -409,17 +347,18 @@ struct SdlBackend : Backend {
             int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
             lastAsked = lastPump = (int64_t)NowMs();
             if (got) Translate(e);
-            return;
+            return true;
         }
         // What the connection has already read is taken first: the poll sees only the new.
         if (requestSincePump || (int64_t)NowMs() - lastPump >= kQuietPumpEveryMs) Pump();
-        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
         struct pollfd wait = {xConnection, POLLIN, 0};
         // A signal ends the wait too, for SDL to turn into a quit.
         if (poll(&wait, 1, timeoutMs) != 0)
             Pump();
         else
             lastAsked = (int64_t)NowMs();  // a quiet connection has nothing to take either
+        return true;
     }
 
     uint64_t NowMs() override {
@@ -460,4 +399,20 @@ struct SdlBackend : Backend {
 
 Backend* Platform_NewSdlBackend() {
     return new SdlBackend();
+}
+
+bool SdlDriver_Available() {
+    return true;
+}
+
+Backend* SdlDriver_Create(PlatformProblem* problem) {
+    SdlBackend* sdl = new SdlBackend();
+    if (sdl->displayProblem.empty()) return sdl;
+    // A program that nobody can see must not run on for ever.
+    *problem = {"display",
+                "no display could be opened (" + sdl->displayProblem +
+                    "); run with VEXA_HEADLESS=1 or VEXA_SCRIPT=FILE to go without one",
+                1};
+    delete sdl;
+    return nullptr;
 }

@@ -1,7 +1,7 @@
 #include "sdl_audio.h"
 
-#include "diagnostics.h"
-#include "sound_mixer.h"
+#include "core/platform/diagnostics.h"
+#include "core/platform/sound_mixer.h"
 
 void SdlAudio::Open() {
     std::lock_guard<std::recursive_mutex> lock(mixing);
