@@ -14,8 +14,7 @@ usage() {
   echo "usage: $0 OLD_VEXA NEW_VEXA [COUNT=1500] [FIRST_SEED=1]" >&2
   exit 2
 }
-[ $# -ge 2 ] && [ $# -le 4 ] || usage
-[ -x "$1" ] && [ -x "$2" ] || usage
+if [ $# -lt 2 ] || [ $# -gt 4 ] || [ ! -x "$1" ] || [ ! -x "$2" ]; then usage; fi
 old_bin=$(realpath "$1")
 new_bin=$(realpath "$2")
 count=${3:-1500}
@@ -47,69 +46,81 @@ new_dir=$work/new
 mkdir -p "$old_dir" "$new_dir"
 
 # One run: scenario N by binary BIN in a folder of its own (its working folder and home), and
-# what it left, one line per line of each file, as DEST/N.gz. The first line names the script,
-# so that a cached result of another generator's scenario is not taken for this one.
+# what it left, one line per line of each file, as DEST/N.gz. The first line names the script
+# and this function: with SIDE "old" a result of the very same already there (the cache) is kept.
+# shellcheck disable=SC2317 # run by xargs
 run_one() {
-  local bin=$1 dest=$2 n=$3
-  local dir=$work/run-$(basename "$dest")-$n
-  mkdir -p "$dir"
+  local side=$1 bin=$2 dest=$3 n=$4
+  local dir=$work/run-$side-$n
+  mkdir -p "$dir/out"
   local script=$dir/scenario.script
   "$generator" "$n" >"$script"
+  local name
+  name="script $(b2sum -l 256 <"$script" | cut -d' ' -f1) $recipe"
+  if [ "$side" = old ] && [ -f "$dest/$n.gz" ] && [ "$(gzip -dc "$dest/$n.gz" | head -1)" = "$name" ]; then
+    rm -rf "$dir"
+    return
+  fi
   local env=() line rc=0
   while read -r line; do env+=("$line"); done < <(sed -n 's/^# env //p' "$script")
-  mkdir -p "$dir/out"
   (cd "$dir/out" && env -i PATH=/usr/bin:/bin HOME="$dir/out" "${env[@]}" VEXA_SCRIPT="$script" \
       timeout 600 "$bin" >stdout.txt 2>stderr.txt) || rc=$?
   {
-    echo "script $(sha256sum <"$script" | cut -c1-64)"
+    echo "$name"
     sed -n 's/^# env /env /p' "$script"
     echo "exit $rc"
     cd "$dir/out"
-    local files
-    files=$(find . -type f ! -name '*.bmp' ! -name states.jsonl ! -name stderr.txt ! -name stdout.txt \
-              -printf '%P\n' | LC_ALL=C sort)
-    # shellcheck disable=SC2086 # the names are the program's own, without blanks
-    awk '{print FILENAME ": " $0}' $(ls states.jsonl 2>/dev/null) stderr.txt stdout.txt $files
-    find . -name '*.bmp' -printf '%P\n' | LC_ALL=C sort | xargs -r sha256sum | awk '{print "shot " $2 " " $1}'
+    # The names of the files first (an empty one counts too), then their lines.
+    find . -type f ! -name '*.bmp' -printf 'file %P\n' | LC_ALL=C sort
+    # shellcheck disable=SC2016
+    find . -type f ! -name '*.bmp' -printf '%P\n' | LC_ALL=C sort | xargs -r awk '{print FILENAME ": " $0}'
+    find . -name '*.bmp' -printf '%P\n' | LC_ALL=C sort | xargs -r b2sum -l 256 | awk '{print "shot " $2 " " $1}'
   } | gzip -n -1 >"$dest/$n.gz.part"
   mv "$dest/$n.gz.part" "$dest/$n.gz"
   rm -rf "$dir"
+  [ "$side" = new ] || touch "$work/ran/$n"
 }
 export -f run_one
-export work generator
+recipe=$(declare -f run_one | b2sum -l 64 | cut -d' ' -f1)
+export work generator recipe
 
-# The old side only where the cache has no result of this very scenario.
-jobs=$work/jobs
-old_runs=0
+mkdir -p "$work/ran"
 for n in $(seq "$first" "$last"); do
-  if [ ! -f "$old_dir/$n.gz" ] ||
-     [ "$(gzip -dc "$old_dir/$n.gz" | head -1)" != "script $("$generator" "$n" | sha256sum | cut -c1-64)" ]; then
-    echo "$old_bin $old_dir $n"
-    old_runs=$((old_runs + 1))
-  fi
-  echo "$new_bin $new_dir $n"
-done >"$jobs"
-echo "equivalence: scenarios $first-$last, $old_runs old runs (the rest cached in $old_dir), $count new runs"
-xargs -P "${EQ_JOBS:-2}" -L 1 bash -c 'run_one "$@"' _ <"$jobs"
+  echo "old $old_bin $old_dir $n"
+  echo "new $new_bin $new_dir $n"
+done | xargs -P "${EQ_JOBS:-2}" -L 1 bash -c 'run_one "$@"' _
+old_runs=$(find "$work/ran" -type f | wc -l)
+echo "equivalence: scenarios $first-$last run by the new binary; by the old one $old_runs, the rest from $old_dir"
 
-# The first differing line of a scenario, and for a state line the keys that differ.
+# The first line where two files differ (1 when one is empty).
+first_difference() {
+  local line
+  line=$({ cmp "$1" "$2" 2>&1 || true; } | sed -n 's/.*line \([0-9]*\).*/\1/p' | head -1)
+  echo "${line:-1}"
+}
+
+# What differs in a scenario: its first differing line, its first differing state line with the
+# keys that differ, its first differing shot.
 explain() {
   local n=$1 a=$work/old.txt b=$work/new.txt
   gzip -dc "$old_dir/$n.gz" >"$a"
   gzip -dc "$new_dir/$n.gz" >"$b"
   local line
-  line=$({ cmp "$a" "$b" 2>&1 || true; } | sed -n 's/.*line \([0-9]*\).*/\1/p' | head -1)
-  echo "scenario $n differs at line ${line:-?} of its results (rerun: $generator $n > s.script)"
-  echo "  old: $(sed -n "${line}p" "$a" | cut -c1-400)"
-  echo "  new: $(sed -n "${line}p" "$b" | cut -c1-400)"
-  if sed -n "${line}p" "$a" | grep -q '^states.jsonl: '; then
-    diff <(sed -n "${line}p" "$a" | sed 's/,"/\n"/g') <(sed -n "${line}p" "$b" | sed 's/,"/\n"/g') |
-      sed -n 's/^< /  old /p; s/^> /  new /p' | head -20 || true
+  line=$(first_difference "$a" "$b")
+  echo "scenario $n differs at line $line of its results (its script: $generator $n)"
+  echo "  old: $(sed -n "${line}p" "$a" | cut -c1-300)"
+  echo "  new: $(sed -n "${line}p" "$b" | cut -c1-300)"
+  grep '^states.jsonl: ' "$a" >"$a.states" || true
+  grep '^states.jsonl: ' "$b" >"$b.states" || true
+  if ! cmp -s "$a.states" "$b.states"; then
+    line=$(first_difference "$a.states" "$b.states")
+    echo "  state line $line differs in:"
+    diff <(sed -n "${line}p" "$a.states" | sed 's/,"/\n"/g') <(sed -n "${line}p" "$b.states" | sed 's/,"/\n"/g') |
+      sed -n 's/^< /    old /p; s/^> /    new /p' | head -20 || true
   fi
   local shot
   shot=$({ diff <(grep '^shot ' "$a") <(grep '^shot ' "$b") || true; } | sed -n 's/^< shot \([^ ]*\).*/\1/p' | head -1)
-  [ -n "$shot" ] && echo "  first differing shot: $shot"
-  return 0
+  [ -z "$shot" ] || echo "  first differing shot: $shot"
 }
 
 differ=0
@@ -126,9 +137,11 @@ done
 # state line showed the body held, the right button pulling, time stopped, a step asked for,
 # and (5, 6) the incline moved; each dialog seen open; the runs with a trace, a recording and
 # the layout editor.
-coverage=$work/coverage
-for n in $(seq "$first" "$last"); do
-  gzip -dc "$old_dir/$n.gz" | awk -v n="$n" '
+declare -A got
+while read -r number cell; do
+  got[$cell]=$number
+done < <(for n in $(seq "$first" "$last"); do
+  gzip -dc "$old_dir/$n.gz" | awk '
     /^states.jsonl: / {
       match($0, /"experiment":[0-9]+/); e = substr($0, RSTART + 13, RLENGTH - 13)
       print "visited " e
@@ -139,26 +152,38 @@ for n in $(seq "$first" "$last"); do
       if ((e == 5 || e == 6) && $0 !~ /"inclineLeft":220,"inclineRight":600,"inclineTan":0.72605596896017655,/)
         print "incline " e
       match($0, /"dialogs":\[[^]]*\]/); split(substr($0, RSTART + 11, RLENGTH - 12), names, ",")
-      for (i in names) if (names[i] != "") print "dialog " names[i]
+      for (i in names) if (names[i] != "") { gsub(/"/, "", names[i]); print "dialog " names[i] }
     }
     /^env VEXA_TRACE=/ { print "run trace" }
     /^env VEXA_RECORD=/ { print "run record" }
     /^env VEXA_LAYOUT=/ { print "run layout" }' | sort -u
-done | sort | uniq -c >"$coverage"
+done | sort | uniq -c)
 min=${EQ_MIN_CELL:-$((20 * count / 1500))}
 short=""
-cells=()
-for e in 1 2 3 4 5 6 7 8 9; do
-  cells+=("visited $e" "grabbed $e" "pulled $e" "paused $e" "stepped $e")
-  [ $e != 5 ] && [ $e != 6 ] || cells+=("incline $e")
+cell() {  # KIND KEY FORMAT: the cell's count, marked and noted when under the floor
+  local n=${got[$1 $2]:-0}
+  if [ "$n" -lt "$min" ]; then
+    short+=" [$1 $2: $n]"
+    n+="!"
+  fi
+  # shellcheck disable=SC2059 # the caller's layout
+  printf "$3" "$n"
+}
+echo "coverage: scenarios per cell, at least $min each (! under it)"
+printf '  %-10s' experiment && printf ' %5s' 1 2 3 4 5 6 7 8 9 && echo
+for kind in visited grabbed pulled paused stepped incline; do
+  printf '  %-10s' "$kind"
+  for e in 1 2 3 4 5 6 7 8 9; do
+    if [ $kind != incline ] || [ $e = 5 ] || [ $e = 6 ]; then cell "$kind" "$e" ' %5s'; else printf ' %5s' -; fi
+  done
+  echo
 done
-for d in experiment controls display info help quit timeControl; do cells+=("dialog \"$d\""); done
-cells+=("run trace" "run record" "run layout")
-for cell in "${cells[@]}"; do
-  got=$(awk -v c="$cell" '{n = $1; $1 = ""; if (substr($0, 2) == c) print n}' "$coverage")
-  [ "${got:-0}" -ge "$min" ] || short+=" [$cell: ${got:-0}]"
-done
-echo "coverage (scenarios per cell, at least $min needed):" $(awk '{n = $1; $1 = ""; printf "%s%s=%d;", sep, substr($0, 2), n}' "$coverage")
+printf '  %-10s' dialogs
+for d in experiment controls display info help quit timeControl; do cell dialog "$d" " $d %s"; done
+echo
+printf '  %-10s' runs
+for r in trace record layout; do cell run "$r" " $r %s"; done
+echo
 
 verdict="equal"
 status=0
@@ -169,5 +194,7 @@ elif [ -n "$short" ]; then
   verdict="equal, but too little reached:$short"
   status=3
 fi
-echo "equivalence: $count scenarios ($first-$last), $verdict, $((SECONDS - started)) s"
+times >"$work/times"  # this shell's, then its children's
+echo "equivalence: $count scenarios ($first-$last), $verdict, $((SECONDS - started)) s," \
+  "processor time (user, system): $(tail -1 "$work/times")"
 exit $status

@@ -2,7 +2,7 @@
 # The equivalence check on two scenarios: Vexa against itself is equal, and a second
 # comparison takes the old side from the cache; too high a coverage floor fails an equal run;
 # a build that behaves differently (here: Vexa with the description bubbles switched on at the
-# start) is reported with the scenario, its first differing state line and the keys that differ.
+# start) is reported with the scenario, its first differing state line and its keys that differ.
 # Usage: equivalence_test.sh TOOL VEXA SCENARIO_GENERATOR
 set -euo pipefail
 tool=$1
@@ -23,7 +23,7 @@ grep -q 'grabbed ' "$tmp/same" || fail "no scenario grabbed the body" "$tmp/same
 status=0
 EQ_MIN_CELL=100 "$tool" "$vexa" "$vexa" 2 3 >"$tmp/cached" || status=$?
 [ $status = 3 ] || fail "a coverage floor above the run's own ended with $status, not 3" "$tmp/cached"
-grep -q ' 0 old runs' "$tmp/cached" || fail "the old side was run again" "$tmp/cached"
+grep -q 'by the old one 0,' "$tmp/cached" || fail "the old side was run again" "$tmp/cached"
 
 cat >"$tmp/described" <<WRAPPER
 #!/bin/sh
@@ -34,7 +34,8 @@ chmod +x "$tmp/described"
 status=0
 "$tool" "$vexa" "$tmp/described" 2 3 >"$tmp/described.out" || status=$?
 [ $status = 1 ] || fail "a different build ended with $status, not 1" "$tmp/described.out"
-grep -q '^scenario 3 differs at line 4 ' "$tmp/described.out" || fail "the first differing line not named" "$tmp/described.out"
-grep -q '^  new "descriptionsOn":true$' "$tmp/described.out" || fail "the differing key not shown" "$tmp/described.out"
+grep -q '^scenario 3 differs at line ' "$tmp/described.out" || fail "the scenario not named" "$tmp/described.out"
+grep -q '^  state line 1 differs in:$' "$tmp/described.out" || fail "the state line not named" "$tmp/described.out"
+grep -q '^    new "descriptionsOn":true$' "$tmp/described.out" || fail "the differing key not shown" "$tmp/described.out"
 grep -q ', 2 DIFFER (first: 3), ' "$tmp/described.out" || fail "not both scenarios found" "$tmp/described.out"
 echo "equivalence tools: equal against itself, cached, coverage floor and a difference all found"

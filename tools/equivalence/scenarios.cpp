@@ -258,7 +258,7 @@ void Scenario::Pull() {
 }
 
 // A press on one of the incline's handles, or just beside them, and a drag. The body is first
-// put at the top of the screen, away from the press, so that the press does not grab it.
+// put high up, across the screen from the press, so that the press does not grab it.
 void Scenario::InclineHandles() {
     Incline& s = incline;
     Handle handle = (Handle)Pick(HANDLE_ROTATE, HANDLE_NONE);
@@ -278,7 +278,7 @@ void Scenario::InclineHandles() {
         x = Pick(0, 1) ? s.right + (Pick(0, 1) ? 1 : -1) * Pick(8, 14) : Pick(s.left, s.right);
         y = std::max(40, kFloorY - s.Height(std::clamp(x, s.left, s.right)) - Pick(8, 20));
     }
-    Collect(x < 400 ? 720 : 80, 60);
+    Collect(x < 400 ? 720 : 80, 130);
     Mouse("move", x, y);
     Mouse("ldown", x, y);
     const int grab = x - s.left, width = s.right - s.left;
@@ -400,6 +400,8 @@ void Scenario::EditorTurn() {
             const char* button = kind < 5 ? "l" : "r";
             x = Pick(0, kScreenW - 1);
             y = Pick(0, 599);
+            // The program hears the mouse too: not on the menu bar, nor the quit dialog's yes.
+            if (!PressAllowed(random_input::kQuit, x, y)) continue;
             out << button << "down " << x << ' ' << y << '\n';
             x += Pick(-40, 40);
             y += Pick(-40, 40);
