@@ -5,9 +5,9 @@
 # Usage: tools/equivalence.sh OLD_VEXA NEW_VEXA [COUNT=1500] [FIRST_SEED=1]
 # Exit: 0 equal, 1 a scenario differs, 2 bad use, 3 equal but the scenarios reached too little.
 # Environment: EQ_SCENARIOS the generator (default: equivalence_scenarios beside NEW_VEXA),
-# EQ_JOBS runs at a time (2), EQ_CACHE the folder of the old binary's results (default
-# ~/.cache/vexa-equivalence; "off" for none), EQ_MIN_CELL the fewest scenarios each coverage
-# cell needs (default 20 per 1,500 scenarios).
+# EQ_JOBS runs at a time (2), TMPDIR where the runs are made (/tmp), EQ_CACHE the folder of the
+# old binary's results (default ~/.cache/vexa-equivalence; "off" for none), EQ_MIN_CELL the
+# fewest scenarios each coverage cell needs (default 20 per 1,500 scenarios).
 set -euo pipefail
 
 usage() {
@@ -25,7 +25,7 @@ generator=$(realpath "${EQ_SCENARIOS:-$(dirname "$new_bin")/equivalence_scenario
 last=$((first + count - 1))
 started=$SECONDS
 
-work=$(mktemp -d "${TMPDIR:-/dev/shm}/vexa-equivalence.XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/vexa-equivalence.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # A binary with the framework libraries it loads from outside the system.
@@ -88,7 +88,8 @@ mkdir -p "$work/ran"
 for n in $(seq "$first" "$last"); do
   echo "old $old_bin $old_dir $n"
   echo "new $new_bin $new_dir $n"
-done | xargs -P "${EQ_JOBS:-2}" -L 1 bash -c 'run_one "$@"' _
+done | xargs -P "${EQ_JOBS:-2}" -L 1 bash -c 'run_one "$@"' _ ||
+  echo "equivalence: some runs left no result (see above); they count as differing"
 old_runs=$(find "$work/ran" -type f | wc -l)
 echo "equivalence: scenarios $first-$last run by the new binary; by the old one $old_runs, the rest from $old_dir"
 
@@ -103,8 +104,10 @@ first_difference() {
 # keys that differ, its first differing shot.
 explain() {
   local n=$1 a=$work/old.txt b=$work/new.txt
-  gzip -dc "$old_dir/$n.gz" >"$a"
-  gzip -dc "$new_dir/$n.gz" >"$b"
+  if ! gzip -dc "$old_dir/$n.gz" >"$a" 2>/dev/null || ! gzip -dc "$new_dir/$n.gz" >"$b" 2>/dev/null; then
+    echo "scenario $n has no result from one of the binaries: its run failed (see above)"
+    return
+  fi
   local line
   line=$(first_difference "$a" "$b")
   echo "scenario $n differs at line $line of its results (its script: $generator $n)"

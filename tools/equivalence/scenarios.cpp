@@ -1,5 +1,4 @@
-// equivalence_scenarios DIR FIRST COUNT: writes DIR/<n>.script for the scenarios FIRST to
-// FIRST + COUNT - 1 of tools/equivalence.sh; equivalence_scenarios N prints scenario N.
+// equivalence_scenarios N prints scenario N of tools/equivalence.sh as a script.
 // A scenario is a pure function of its number: the experiment 1 + n % 9, reached by the arrows
 // or the chooser, then 8 to 14 random episodes (drags, throws, right-button pulls, the incline's
 // handles, the time control and its keys, a dialog's turn, experiment changes, idle time and,
@@ -9,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <random>
@@ -465,23 +463,12 @@ std::string Scenario::Text() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2) {
-        std::cout << Scenario((unsigned)std::strtoul(argv[1], nullptr, 10)).Text();
-        return 0;
-    }
-    if (argc != 4) {
-        std::cerr << "usage: equivalence_scenarios N | equivalence_scenarios DIR FIRST COUNT\n";
+    char* end = nullptr;
+    const unsigned long n = argc == 2 ? std::strtoul(argv[1], &end, 10) : 0;
+    if (!end || *end || end == argv[1]) {
+        std::cerr << "usage: equivalence_scenarios N\n";
         return 2;
     }
-    const unsigned first = (unsigned)std::strtoul(argv[2], nullptr, 10);
-    const unsigned count = (unsigned)std::strtoul(argv[3], nullptr, 10);
-    for (unsigned n = first; n < first + count; n++) {
-        std::ofstream file(std::string(argv[1]) + "/" + std::to_string(n) + ".script");
-        file << Scenario(n).Text();
-        if (!file) {
-            std::cerr << "equivalence_scenarios: cannot write " << argv[1] << "/" << n << ".script\n";
-            return 1;
-        }
-    }
+    std::cout << Scenario((unsigned)n).Text();
     return 0;
 }
