@@ -65,6 +65,8 @@ run_one() {
   while read -r line; do env+=("$line"); done < <(sed -n 's/^# env //p' "$script")
   (cd "$dir/out" && env -i PATH=/usr/bin:/bin HOME="$dir/out" "${env[@]}" VEXA_SCRIPT="$script" \
       timeout 600 "$bin" >stdout.txt 2>stderr.txt) || rc=$?
+  # A folder removed under the run (a cleaner of TMPDIR) would leave a result that is not the run's.
+  [ -f "$script" ] || { echo "scenario $n: its folder went away during the run" >&2; return 1; }
   {
     echo "$name"
     sed -n 's/^# env /env /p' "$script"
