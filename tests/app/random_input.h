@@ -48,6 +48,47 @@ inline bool PressAllowed(int dialog, int x, int y) {
 
 inline bool OnScreen(int x, int y) { return x >= 0 && x < 800 && y >= 0 && y < 600; }
 
+// One step's worth (one to three) of random moves, presses, releases and keys over dialog d,
+// from the pointer at (x, y), which follows the moves.
+template <class Pick>
+void RandomEvents(int d, int& x, int& y, Pick& pick, std::ostream& script) {
+    const Area& a = kDialogs[d];
+    for (int e = pick(1, 3); e > 0; e--) {
+        const int kind = pick(0, 19);
+        if (kind < 9) {
+            // Onto one of its controls, anywhere on it and just around it, a small
+            // step (a drag while the button is down), or anywhere at all.
+            const int where = pick(0, 19);
+            if (where < 8) {
+                const Spot c = a.controls[pick(0, (int)a.controls.size() - 1)];
+                x = c.x + pick(-2, 2);
+                y = c.y + pick(-2, 2);
+            } else if (where < 13) {
+                x = pick(a.x - 20, a.x + a.width + 20);
+                y = pick(a.y - 20, a.y + a.height + 20);
+            } else if (where < 17) {
+                x += pick(-6, 6);
+                y += pick(-6, 6);
+            } else {
+                x = pick(-3000, 4000);
+                y = pick(-3000, 4000);
+            }
+            script << "move " << x << ' ' << y << '\n';
+        } else if (kind < 13) {
+            // Presses off the dialog only off the screen, where no other dialog is.
+            const bool near = x >= a.x - 20 && x <= a.x + a.width + 20 && y >= a.y - 20 && y <= a.y + a.height + 20;
+            if (PressAllowed(d, x, y) && (near || !OnScreen(x, y))) script << "ldown " << x << ' ' << y << '\n';
+        } else if (kind < 16) {
+            script << "lup " << x << ' ' << y << '\n';
+        } else if (kind == 17) {
+            script << (pick(0, 1) ? "rdown " : "rup ") << x << ' ' << y << '\n';
+        } else {
+            const int keys[] = {13, 75, 80, 32, 65};
+            script << "key " << keys[pick(0, 4)] << '\n';
+        }
+    }
+}
+
 inline std::string RandomScript(unsigned seed, int ticks) {
     std::mt19937 random(seed);
     auto pick = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -64,40 +105,7 @@ inline std::string RandomScript(unsigned seed, int ticks) {
         for (int t = 0; t < ticksPerDialog; t++) {
             if (t > 0 && t % 50 == 0 && *a.menuItem)
                 script << MenuPress(a.menuItem == kMenuInfo ? kMenuHelp : kMenuInfo) << MenuPress(a.menuItem);
-            for (int e = pick(1, 3); e > 0; e--) {
-                const int kind = pick(0, 19);
-                if (kind < 9) {
-                    // Onto one of its controls, anywhere on it and just around it, a small
-                    // step (a drag while the button is down), or anywhere at all.
-                    const int where = pick(0, 19);
-                    if (where < 8) {
-                        const Spot c = a.controls[pick(0, (int)a.controls.size() - 1)];
-                        x = c.x + pick(-2, 2);
-                        y = c.y + pick(-2, 2);
-                    } else if (where < 13) {
-                        x = pick(a.x - 20, a.x + a.width + 20);
-                        y = pick(a.y - 20, a.y + a.height + 20);
-                    } else if (where < 17) {
-                        x += pick(-6, 6);
-                        y += pick(-6, 6);
-                    } else {
-                        x = pick(-3000, 4000);
-                        y = pick(-3000, 4000);
-                    }
-                    script << "move " << x << ' ' << y << '\n';
-                } else if (kind < 13) {
-                    // Presses off the dialog only off the screen, where no other dialog is.
-                    const bool near = x >= a.x - 20 && x <= a.x + a.width + 20 && y >= a.y - 20 && y <= a.y + a.height + 20;
-                    if (PressAllowed(d, x, y) && (near || !OnScreen(x, y))) script << "ldown " << x << ' ' << y << '\n';
-                } else if (kind < 16) {
-                    script << "lup " << x << ' ' << y << '\n';
-                } else if (kind == 17) {
-                    script << (pick(0, 1) ? "rdown " : "rup ") << x << ' ' << y << '\n';
-                } else {
-                    const int keys[] = {13, 75, 80, 32, 65};
-                    script << "key " << keys[pick(0, 4)] << '\n';
-                }
-            }
+            RandomEvents(d, x, y, pick, script);
             script << "tick 1\n";
             if (t % 500 == 0) script << "state $STATE\n";
         }
