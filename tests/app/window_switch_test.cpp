@@ -68,8 +68,18 @@ protected:
         ASSERT_TRUE(ProgramExists("xwd") && ProgramExists("xdotool") && ProgramExists("xprop"))
             << "tools/setup.sh installs them";
         ASSERT_TRUE(server.Start(1024, 768));
-        fs::remove_all(config);
-        for (const char* file : {"switch.script", "switch_live.csv", "switch_replay.csv"}) std::remove(file);
+        // A folder of each test's own, the program's working folder too: ctest runs the tests
+        // side by side in one folder, and each writes its recording, traces and settings.
+        const fs::path folder = fs::absolute(std::string("window_switch_") +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        home = fs::current_path();
+        fs::current_path(folder);
+        config = fs::absolute("switch_config").string();
+    }
+    void TearDown() override {
+        if (!home.empty()) fs::current_path(home);
     }
 
     // Waits until the program's window is as `wanted` says; the last geometry seen.
@@ -109,7 +119,8 @@ protected:
     }
 
     XServer server;
-    const std::string config = fs::absolute("switch_config").string();
+    fs::path home;
+    std::string config;
 };
 
 TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
@@ -206,12 +217,8 @@ TEST_F(WindowSwitch, SwitchesKeepTheMouseOnThePictureAndTheRecordPlaysBack) {
 // The layout editor shown: F11 saves its report and the full screen stays, Alt+Enter
 // switches; hidden with F12, the editor saves nothing and F11 switches again.
 TEST_F(WindowSwitch, WhileTheLayoutEditorShowsF11SavesAndAltEnterSwitches) {
-    // The report is written into the working folder: one of its own.
-    const fs::path home = fs::current_path(), folder = fs::absolute("layout_switch");
-    fs::create_directories(folder);
-    fs::current_path(folder);
-    const std::string report = (folder / "tf_KM_report.txt").string();
-    std::remove(report.c_str());
+    // The report is written into the working folder.
+    const std::string report = fs::absolute("tf_KM_report.txt").string();
     {
         RunningProgram program(server, "", {{"XDG_CONFIG_HOME", config}, {"VEXA_LAYOUT", "1"}});
         Screenshot shot;
@@ -231,7 +238,6 @@ TEST_F(WindowSwitch, WhileTheLayoutEditorShowsF11SavesAndAltEnterSwitches) {
         EXPECT_FALSE(fs::exists(report));
         EXPECT_EQ(program.EndWithEscape(), 0);
     }
-    fs::current_path(home);
 }
 
 }  // namespace
