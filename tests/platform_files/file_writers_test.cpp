@@ -11,7 +11,7 @@
 #include "core/platform/files.h"
 #include "core/platform/png_writer.h"
 #include "core/platform/script.h"
-#include "core/platform/window_size_file.h"
+#include "core/platform/backends/sdl/window_size_file.h"
 #include "core/temp_folder.h"
 
 namespace {
