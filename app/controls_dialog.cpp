@@ -94,8 +94,8 @@ void ApplyStartSettings() {
            initialSettings.size});
 }
 
-const SettingsButtons kButtons = {DIALOG_CONTROLS,  &controlsOk,    &controlsCancel,   &controlsDefault,
-                                  &controlsClose,   PutBackCopies, ApplyStartSettings};
+const SettingsButtons kButtons = {DIALOG_CONTROLS, &controlsOk, &controlsCancel, &controlsDefault, &controlsClose,
+                                  PutBackCopies, ApplyStartSettings};
 
 }  // namespace
 

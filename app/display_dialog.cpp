@@ -103,8 +103,8 @@ void ApplyStartSettings() {
     Apply(defaults);
 }
 
-const SettingsButtons kButtons = {DIALOG_DISPLAY, &displayOk,    &displayCancel,   &displayDefault,
-                                  &displayClose,  PutBackCopies, ApplyStartSettings};
+const SettingsButtons kButtons = {DIALOG_DISPLAY, &displayOk, &displayCancel, &displayDefault, &displayClose,
+                                  PutBackCopies, ApplyStartSettings};
 
 }  // namespace
 
