@@ -10,6 +10,7 @@
 #include "dialogs.h"
 #include "experiments.h"
 #include "initial_settings.h"
+#include "settings_buttons.h"
 #include "sheets.h"
 
 tf_CDDialog controlsDialog;
@@ -44,8 +45,6 @@ Settings copies;
 
 tf_CPosuv* const kSliders[] = {&sizeSlider, &massSlider, &densitySlider, &frictionSlider, &bounceSlider,
                                &gravitySlider};
-
-bool Held(const tf_CPosuv& slider) { return slider.mouse_state == tf_MYS_DRZANY; }
 
 void SetBodySize(int size) {
     body.halfWidth = size;
@@ -88,11 +87,21 @@ int AtLeast(tf_CPosuv* slider, int minimum) {
     return slider->value;
 }
 
+void PutBackCopies() { Apply(copies); }
+
+void ApplyStartSettings() {
+    Apply({initialSettings.gravityStrength, initialSettings.friction, initialSettings.bounce, initialSettings.mass,
+           initialSettings.size});
+}
+
+const SettingsButtons kButtons = {DIALOG_CONTROLS, &controlsOk, &controlsCancel, &controlsDefault, &controlsClose,
+                                  PutBackCopies, ApplyStartSettings};
+
 }  // namespace
 
 void BuildControlsDialog() {
     SetUpDialog(&controlsDialog, "controls", 50, 40, 250, 322, true);
-    const int w = controlsDialog.width, h = controlsDialog.height;
+    const int w = controlsDialog.width;
     BuildSprite(&sizeSlider, &sheetUi, {{20, 10}, {30, 10}, {40, 10}});
     for (tf_CPosuv* slider : kSliders)
         if (slider != &sizeSlider) slider->EVID_PREBER(&sizeSlider);
@@ -102,10 +111,7 @@ void BuildControlsDialog() {
     AddSlider(&controlsDialog, &frictionSlider, 10, 90, Percent(body.friction), 20, w - 20, 160);
     AddSlider(&controlsDialog, &bounceSlider, 10, 90, Percent(body.bounce), 20, w - 20, 190);
     AddSlider(&controlsDialog, &gravitySlider, 0, 50, gravityStrength, 20, w - 20, 245);
-    AddTextButton(&controlsDialog, &controlsOk, w - 80, h - 30);
-    AddTextButton(&controlsDialog, &controlsCancel, w - 160, h - 30);
-    AddTextButton(&controlsDialog, &controlsDefault, w - 240, h - 30);
-    AddCloseButton(&controlsDialog, &controlsClose);
+    AddSettingsButtons(kButtons);
     controlsDialog.visible = false;
 }
 
@@ -134,10 +140,7 @@ void DrawControlsDialog() {
     }
     controlsTexts.ZOBRAZ_NA(tf_lpDDSBack, d.x, d.y);
     controlsDialog.ZOBRAZ(tf_lpDDSBack, 2);
-    DrawButtonCaptions(controlsOk, BUTTON_OK);
-    DrawButtonCaptions(controlsCancel, BUTTON_CANCEL);
-    DrawButtonCaptions(controlsDefault, BUTTON_DEFAULT);
-    DrawTitlePicture(d, PICTURE_CONTROLS);
+    DrawSettingsButtons(kButtons);
 }
 
 void TakeControlsCopies() {
@@ -145,30 +148,21 @@ void TakeControlsCopies() {
 }
 
 void ControlsOnMove() {
-    if (Held(sizeSlider)) {
+    if (sizeSlider.JE_DRZANY()) {
         SetBodySize(AtLeast(&sizeSlider, kMinSize));
         ShowDensity();
     }
-    if (Held(massSlider)) {
+    if (massSlider.JE_DRZANY()) {
         body.mass = AtLeast(&massSlider, kMinMass);
         ShowDensity();
     }
-    if (Held(densitySlider)) {
+    if (densitySlider.JE_DRZANY()) {
         sizeSlider.SP(SizeForDensity());
         SetBodySize(sizeSlider.value);
     }
-    if (Held(frictionSlider)) body.friction = frictionSlider.value / 100.0;
-    if (Held(bounceSlider)) body.bounce = bounceSlider.value / 100.0;
-    if (Held(gravitySlider)) gravityStrength = AtLeast(&gravitySlider, kMinGravity);
+    if (frictionSlider.JE_DRZANY()) body.friction = frictionSlider.value / 100.0;
+    if (bounceSlider.JE_DRZANY()) body.bounce = bounceSlider.value / 100.0;
+    if (gravitySlider.JE_DRZANY()) gravityStrength = AtLeast(&gravitySlider, kMinGravity);
 }
 
-void ControlsOnRelease(int x, int y) {
-    if (ReleasedOn(controlsDefault, x, y))
-        Apply({initialSettings.gravityStrength, initialSettings.friction, initialSettings.bounce,
-               initialSettings.mass, initialSettings.size});
-    if (ReleasedOn(controlsCancel, x, y) || ReleasedOn(controlsClose, x, y)) {
-        Apply(copies);
-        CloseDialog(DIALOG_CONTROLS);
-    }
-    if (ReleasedOn(controlsOk, x, y)) CloseDialog(DIALOG_CONTROLS);
-}
+void ControlsOnRelease(int x, int y) { SettingsOnRelease(kButtons, x, y); }

@@ -10,7 +10,7 @@ tf_CTlac textButtonTemplate;
 tf_CTlac closeButtonTemplate;
 tf_CIcon* dialogIcon = nullptr;
 HBRUSH dialogBrush = nullptr;
-tf_TFAZA menuPictures[MENU_PICTURES];
+tf_TFAZA menuPictures[kMenuDialogs];
 
 namespace {
 
@@ -31,8 +31,6 @@ tf_TFAZA captionPictures[CAPTION_PICTURES];
 constexpr SheetPoint kCaptionPoints[CAPTION_PICTURES] = {{205, 5}, {230, 5}, {250, 5}, {210, 20},
                                                          {230, 20}, {405, 5}, {425, 5}, {440, 5}};
 constexpr int kFirstMark = MARK_TICK;
-constexpr SheetPoint kMenuPicturePoints[MENU_PICTURES] = {{330, 30}, {350, 30}, {380, 30},
-                                                          {400, 30}, {415, 30}, {430, 30}};
 
 // Pens of the slider grooves and etched lines.
 HPEN darkPen = nullptr, greyPen = nullptr, whitePen = nullptr;
@@ -58,8 +56,8 @@ void BuildDialogKit() {
     for (int i = 0; i < kFirstMark; ++i)
         captionPictures[i] = sheetUi.ZAMERAJ_FAZU(kCaptionPoints[i].x, kCaptionPoints[i].y);
     for (int i = kFirstMark; i < CAPTION_PICTURES; ++i) captionPictures[i] = MeasureUiSymbol(kCaptionPoints[i]);
-    for (int i = 0; i < MENU_PICTURES; ++i)
-        menuPictures[i] = sheetUi.ZAMERAJ_FAZU(kMenuPicturePoints[i].x, kMenuPicturePoints[i].y);
+    for (int i = 0; i < kMenuDialogs; ++i)
+        menuPictures[i] = sheetUi.ZAMERAJ_FAZU(dialogRows[i].menuPicture.x, dialogRows[i].menuPicture.y);
 
     BuildSprite(&textButtonTemplate, &sheetUi, {{80, 10}, {80, 10}, {150, 10}});
     BuildSprite(&closeButtonTemplate, &sheetUi, {{170, 30}, {185, 30}, {205, 30}});
@@ -128,8 +126,8 @@ void DrawButtonCaptions(const tf_CTlac& button, ButtonKind kind) {
     DrawUiPhase(captionPictures[c.mark], x + c.markAt.x, y + c.markAt.y);
 }
 
-void DrawTitlePicture(const tf_CDDialog& dialog, MenuPicture picture) {
-    DrawUiPhase(menuPictures[picture], dialog.x + 1, dialog.y);
+void DrawTitlePicture(const tf_CDDialog& dialog, int menuRow) {
+    DrawUiPhase(menuPictures[menuRow], dialog.x + 1, dialog.y);
 }
 
 void DrawSliderTrack(HDC dc, int x1, int x2, int y, int style) {
@@ -149,7 +147,7 @@ void DrawSliderTrack(HDC dc, int x1, int x2, int y, int style) {
 }
 
 bool ReleasedOn(tf_CTlac& button, int x, int y) {
-    if (!button.visible || button.mouse_state != tf_MYS_DRZANY) return false;
+    if (!button.visible || !button.JE_DRZANY()) return false;
     return tf_glob_test_v_rect(button.x, button.y, button.x + button.AktSIR(), button.y + button.AktVYS(), x, y);
 }
 

@@ -2,6 +2,7 @@
 // grey brush, the caption and title pictures, and the helpers that place members and draw
 // captions over them.
 #pragma once
+#include "dialog_row.h"
 #include "sprites/icon.h"
 #include "widgets/button.h"
 #include "widgets/dialog.h"
@@ -13,21 +14,13 @@ extern tf_CIcon* dialogIcon;          // title bar laid over the frame's top-lef
 extern HBRUSH dialogBrush;            // grey fill of every dialog
 
 // The picture of each main-menu item, also shown on the title of its dialog.
-enum MenuPicture {
-    PICTURE_EXPERIMENT,
-    PICTURE_CONTROLS,
-    PICTURE_DISPLAY,
-    PICTURE_INFO,
-    PICTURE_HELP,
-    PICTURE_QUIT,
-    MENU_PICTURES
-};
-extern tf_TFAZA menuPictures[MENU_PICTURES];
+extern tf_TFAZA menuPictures[kMenuDialogs];
 
 // The text buttons, each with its word and its mark.
 enum ButtonKind { BUTTON_OK, BUTTON_CANCEL, BUTTON_DEFAULT, BUTTON_YES, BUTTON_NO };
 
-// Templates, title bar, brush, pens and pictures; after the sheets are loaded.
+// Templates, title bar, brush, pens and pictures (the menu rows' among them); after the
+// sheets are loaded.
 void BuildDialogKit();
 // Deletes the brush and the pens; safe to call twice.
 void DeleteDialogKitTools();
@@ -48,8 +41,8 @@ void AddSlider(tf_CDDialog* dialog, tf_CPosuv* slider, int min, int max, int val
 void DrawUiPhase(const tf_TFAZA& phase, int x, int y);
 // The word and the mark of a text button; they move with it while it is held.
 void DrawButtonCaptions(const tf_CTlac& button, ButtonKind kind);
-// The dialog's menu picture at the left of its title.
-void DrawTitlePicture(const tf_CDDialog& dialog, MenuPicture picture);
+// The menu picture of a menu row's dialog at the left of its title.
+void DrawTitlePicture(const tf_CDDialog& dialog, int menuRow);
 // Style 0: a groove (dark line between two grey ones); 1: an etched line; other: nothing.
 void DrawSliderTrack(HDC dc, int x1, int x2, int y, int style);
 

@@ -2,28 +2,10 @@
 
 #include <algorithm>
 
-#include "controls_dialog.h"
 #include "core/globals.h"
 #include "dialog_kit.h"
-#include "display_dialog.h"
 #include "experiment_dialog.h"
-#include "text_dialogs.h"
-#include "time_control.h"
 #include "widget_hooks.h"
-
-const DialogEntry dialogEntries[DIALOG_COUNT] = {
-    {"experiment", &experimentDialog, DrawExperimentDialog, OnExperimentDialogOpen, nullptr, nullptr,
-     ExperimentDialogOnRelease},
-    {"controls", &controlsDialog, DrawControlsDialog, TakeControlsCopies, ControlsOnMove, nullptr,
-     ControlsOnRelease},
-    {"display", &displayDialog, DrawDisplayDialog, TakeDisplayCopies, DisplayOnMove, DisplayOnPress,
-     DisplayOnRelease},
-    {"info", &infoDialog, DrawInfoDialog, nullptr, nullptr, nullptr, InfoOnRelease},
-    {"help", &helpDialog, DrawHelpDialog, nullptr, nullptr, nullptr, HelpOnRelease},
-    {"quit", &quitDialog, DrawQuitDialog, nullptr, nullptr, nullptr, QuitOnRelease},
-    {"timeControl", &timeControlDialog, DrawTimeControl, nullptr, nullptr, TimeControlOnPress,
-     TimeControlOnRelease},
-};
 
 namespace {
 
@@ -32,7 +14,7 @@ tf_CPol* Member(const tf_CDDialog& dialog, int i) { return static_cast<tf_CPol*>
 // The member holding the mouse (captured by a press on it), or null.
 tf_CPol* HeldMember(const tf_CDDialog& dialog) {
     for (int i = 0; i < dialog.children.count; ++i)
-        if (Member(dialog, i)->mouse_state == tf_MYS_DRZANY) return Member(dialog, i);
+        if (Member(dialog, i)->JE_DRZANY()) return Member(dialog, i);
     return nullptr;
 }
 
@@ -50,7 +32,7 @@ void KeepOnScreen(tf_CDDialog* dialog) {
 // so a knob follows and a button hears its release anywhere.
 bool InformDialog(tf_CDDialog* dialog, int x, int y, int event) {
     if (tf_CPol* held = HeldMember(*dialog)) return held->INFORMUJ_SA(x, y, event);
-    const bool dragged = dialog->mouse_state == tf_MYS_DRZANY;
+    const bool dragged = dialog->JE_DRZANY();
     const bool over = dialog->INFORMUJ_SA(x, y, event);
     if (dragged && event == tf_MYS_PUST) KeepOnScreen(dialog);
     return over;
@@ -59,22 +41,22 @@ bool InformDialog(tf_CDDialog* dialog, int x, int y, int event) {
 }  // namespace
 
 void DeleteDialogIcon() {
-    for (const DialogEntry& entry : dialogEntries) entry.dialog->frame.background_icon = nullptr;
+    for (const DialogRow& row : dialogRows) row.dialog->frame.background_icon = nullptr;
     delete dialogIcon;
     dialogIcon = nullptr;
 }
 
-bool DialogOpen(int index) { return dialogEntries[index].dialog->visible; }
+bool DialogOpen(int index) { return dialogRows[index].dialog->visible; }
 
 void OpenDialog(int index) {
-    const DialogEntry& entry = dialogEntries[index];
-    if (entry.dialog->visible) return;
-    entry.dialog->visible = true;
-    if (entry.onOpen) entry.onOpen();
+    const DialogRow& row = dialogRows[index];
+    if (row.dialog->visible) return;
+    row.dialog->visible = true;
+    if (row.onOpen) row.onOpen();
 }
 
 void CloseDialog(int index) {
-    tf_CDDialog* dialog = dialogEntries[index].dialog;
+    tf_CDDialog* dialog = dialogRows[index].dialog;
     dialog->visible = false;
     dialog->mouse_state = tf_MYS_VONKU;
     for (int i = 0; i < dialog->children.count; ++i) {
@@ -108,28 +90,31 @@ bool CloseDialogs() {
 
 std::vector<std::string> OpenDialogNames() {
     std::vector<std::string> names;
-    for (const DialogEntry& entry : dialogEntries)
-        if (entry.dialog->visible) names.push_back(entry.name);
+    for (const DialogRow& row : dialogRows)
+        if (row.dialog->visible) names.push_back(row.name);
     return names;
 }
 
 bool InformOpenDialogs(int x, int y, int event) {
     bool over = false;
-    for (const DialogEntry& entry : dialogEntries) {
-        if (!entry.dialog->visible) continue;
-        if (event == tf_MYS_PUST && entry.onRelease) entry.onRelease(x, y);
-        if (!entry.dialog->visible) continue;  // the release closed it
-        if (InformDialog(entry.dialog, x, y, event)) over = true;
-        if (event == tf_MYS_POHYB && entry.onMove) entry.onMove();
+    for (const DialogRow& row : dialogRows) {
+        if (!row.dialog->visible) continue;
+        if (event == tf_MYS_PUST && row.onRelease) row.onRelease(x, y);
+        if (!row.dialog->visible) continue;  // the release closed it
+        if (InformDialog(row.dialog, x, y, event)) over = true;
+        if (event == tf_MYS_POHYB && row.onMove) row.onMove();
     }
     // Press handlers run once every open dialog has heard the press.
     if (event == tf_MYS_STLAC)
-        for (const DialogEntry& entry : dialogEntries)
-            if (entry.dialog->visible && entry.onPress) entry.onPress();
+        for (const DialogRow& row : dialogRows)
+            if (row.dialog->visible && row.onPress) row.onPress();
     return over;
 }
 
 void DrawOpenDialogs() {
-    for (const DialogEntry& entry : dialogEntries)
-        if (entry.dialog->visible) entry.draw();
+    for (const DialogRow& row : dialogRows) {
+        if (!row.dialog->visible) continue;
+        row.draw();
+        if (row.menuLabel) DrawTitlePicture(*row.dialog, row.index);
+    }
 }

@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "run_flags.h"
 #include "scene_tools.h"
+#include "settings_buttons.h"
 #include "sheets.h"
 
 tf_CDDialog displayDialog;
@@ -65,8 +66,6 @@ struct Copies {
 };
 Copies copies;
 
-bool Pressed(const tf_CDPrep& button) { return button.mouse_state == tf_MYS_DRZANY; }
-
 void SetSwitch(tf_CDPrep* button, bool on) {
     button->on = on;
     RefreshElement(button);
@@ -96,11 +95,22 @@ void Apply(const Copies& c) {
     ShowTimeControl();
 }
 
+void PutBackCopies() { Apply(copies); }
+
+void ApplyStartSettings() {
+    Copies defaults = {BACKGROUND_USER, kDefaultLevel, {}};
+    for (BYTE& on : defaults.checks) on = 1;
+    Apply(defaults);
+}
+
+const SettingsButtons kButtons = {DIALOG_DISPLAY, &displayOk, &displayCancel, &displayDefault, &displayClose,
+                                  PutBackCopies, ApplyStartSettings};
+
 }  // namespace
 
 void BuildDisplayDialog() {
     SetUpDialog(&displayDialog, "display", 150, 40, 250, 300, true);
-    const int w = displayDialog.width, h = displayDialog.height;
+    const int w = displayDialog.width;
     BuildSprite(&blackRadio, &sheetUi, {{105, 30}, {120, 30}, {135, 30}, {150, 30}});
     blackRadio.radio = 1;
     for (tf_CDPrep* radio : {&greyRadio, &whiteRadio, &userRadio}) {
@@ -120,10 +130,7 @@ void BuildDisplayDialog() {
         SetSwitch(check.button, *check.setting);
     }
     ShowRadio(backgroundMode);
-    AddTextButton(&displayDialog, &displayOk, w - 80, h - 30);
-    AddTextButton(&displayDialog, &displayCancel, w - 160, h - 30);
-    AddTextButton(&displayDialog, &displayDefault, w - 240, h - 30);
-    AddCloseButton(&displayDialog, &displayClose);
+    AddSettingsButtons(kButtons);
     displayDialog.visible = false;
 }
 
@@ -163,10 +170,7 @@ void DrawDisplayDialog() {
     displayLines.ZOBRAZ_NA(tf_lpDDSBack, d.x, d.y);
     displayTexts.ZOBRAZ_NA(tf_lpDDSBack, d.x, d.y);
     displayDialog.ZOBRAZ(tf_lpDDSBack, 2);
-    DrawButtonCaptions(displayOk, BUTTON_OK);
-    DrawButtonCaptions(displayCancel, BUTTON_CANCEL);
-    DrawButtonCaptions(displayDefault, BUTTON_DEFAULT);
-    DrawTitlePicture(d, PICTURE_DISPLAY);
+    DrawSettingsButtons(kButtons);
 }
 
 void TakeDisplayCopies() {
@@ -176,7 +180,7 @@ void TakeDisplayCopies() {
 }
 
 void DisplayOnMove() {
-    if (levelSlider.mouse_state != tf_MYS_DRZANY) return;
+    if (!levelSlider.JE_DRZANY()) return;
     // Pulling the level chooses the user's background.
     if (!userRadio.on) {
         backgroundMode = BACKGROUND_USER;
@@ -188,27 +192,16 @@ void DisplayOnMove() {
 
 void DisplayOnPress() {
     for (int i = 0; i < 4; ++i) {
-        if (!Pressed(*kRadios[i])) continue;
+        if (!kRadios[i]->JE_DRZANY()) continue;
         backgroundMode = i + 1;
         ShowRadio(backgroundMode);
         ApplyBackgroundMode(backgroundMode);
     }
     for (const CheckSetting& check : kChecks) {
-        if (!Pressed(*check.button)) continue;
+        if (!check.button->JE_DRZANY()) continue;
         check.set(check.button->on);
         if (check.button == &displayTimeControlSwitch) ShowTimeControl();
     }
 }
 
-void DisplayOnRelease(int x, int y) {
-    if (ReleasedOn(displayDefault, x, y)) {
-        Copies defaults = {BACKGROUND_USER, kDefaultLevel, {}};
-        for (BYTE& on : defaults.checks) on = 1;
-        Apply(defaults);
-    }
-    if (ReleasedOn(displayCancel, x, y) || ReleasedOn(displayClose, x, y)) {
-        Apply(copies);
-        CloseDialog(DIALOG_DISPLAY);
-    }
-    if (ReleasedOn(displayOk, x, y)) CloseDialog(DIALOG_DISPLAY);
-}
+void DisplayOnRelease(int x, int y) { SettingsOnRelease(kButtons, x, y); }

@@ -88,7 +88,6 @@ void DrawExperimentDialog() {
     experimentMenu.Visible = true;
     experimentMenu.ZOBRAZ(tf_lpDDSBack);
     DrawButtonCaptions(experimentCancel, BUTTON_CANCEL);
-    DrawTitlePicture(experimentDialog, PICTURE_EXPERIMENT);
 }
 
 void OnExperimentDialogOpen() {

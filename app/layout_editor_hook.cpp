@@ -4,55 +4,31 @@
 #include <cstring>
 
 #include "core/platform/window.h"
-#include "controls_dialog.h"
 #include "dialogs.h"
-#include "display_dialog.h"
-#include "experiment_dialog.h"
 #include "main_menu.h"
 #include "shell.h"
-#include "text_dialogs.h"
 #include "tools/editor/layout_editor.h"
 
 namespace {
 
 bool layoutEditor = false;
 
-// The overlays each dialog draws over itself.
-struct DialogOverlays {
-    tf_CFoliaText* texts;
-    tf_CFoliaIcon* icons;
-    tf_CFoliaDekor* lines;
-};
-
-DialogOverlays OverlaysOf(int index) {
-    switch (index) {
-        case DIALOG_EXPERIMENT: return {&experimentTexts, nullptr, nullptr};
-        case DIALOG_CONTROLS: return {&controlsTexts, nullptr, nullptr};
-        case DIALOG_DISPLAY: return {&displayTexts, nullptr, &displayLines};
-        case DIALOG_INFO: return {&infoTexts, &infoPictures, nullptr};
-        case DIALOG_HELP: return {&helpTexts, nullptr, nullptr};
-        case DIALOG_QUIT: return {&quitTexts, nullptr, nullptr};
-        default: return {nullptr, nullptr, nullptr};
-    }
-}
-
-// The open menu dialog (at most one is), else the time control when it shows.
-int EditedDialog() {
-    for (int i = 0; i < kMenuDialogs; ++i)
-        if (DialogOpen(i)) return i;
-    return DialogOpen(DIALOG_TIME_CONTROL) ? DIALOG_TIME_CONTROL : -1;
+// The first open dialog of the table: the menu rows come first, so an open menu dialog (at
+// most one is) wins over the time control.
+const DialogRow* EditedDialog() {
+    for (const DialogRow& row : dialogRows)
+        if (row.dialog->visible) return &row;
+    return nullptr;
 }
 
 void FollowOpenDialog() {
     tf_TKM_CIELE targets;
     targets.menu = &mainMenu;
-    const int index = EditedDialog();
-    if (index >= 0) {
-        const DialogOverlays overlays = OverlaysOf(index);
-        targets.dialog = dialogEntries[index].dialog;
-        targets.texts = overlays.texts;
-        targets.icons = overlays.icons;
-        targets.decorations = overlays.lines;
+    if (const DialogRow* row = EditedDialog()) {
+        targets.dialog = row->dialog;
+        targets.texts = row->overlays.texts;
+        targets.icons = row->overlays.icons;
+        targets.decorations = row->overlays.lines;
     }
     tf_KM_NASTAV_CIELE(targets);
 }

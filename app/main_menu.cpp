@@ -21,15 +21,12 @@ void BuildMainMenu() {
     mainMenu.CharHeight = 15;
     mainMenu.a = 20;
     mainMenu.d = 3;
-    // The leading blanks leave room for the pictures.
-    const char* const items[kMenuDialogs] = {"   Experiment", "   Ovládač", "   Zobraziť",
-                                             "   Info",       "   Pomoc",   "   Koniec"};
-    for (int i = 0; i < kMenuDialogs; ++i) mainMenu.PRIDAJ(i + 1, items[i]);
+    for (int i = 0; i < kMenuDialogs; ++i) mainMenu.PRIDAJ(i + 1, dialogRows[i].menuLabel);
 }
 
 void DrawMainMenu() {
     mainMenu.ZOBRAZ(tf_lpDDSBack);
-    for (int i = 0; i < mainMenu.Count() && i < MENU_PICTURES; ++i) {
+    for (int i = 0; i < mainMenu.Count() && i < kMenuDialogs; ++i) {
         const RECT& r = mainMenu.VOLBA(i)->Rect;
         DrawUiPhase(menuPictures[i], r.left + 1, r.top + 1);
     }

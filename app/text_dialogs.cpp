@@ -95,42 +95,50 @@ void DrawTexts(tf_CFoliaText* texts, const tf_CDDialog& dialog) {
 
 }  // namespace
 
-void BuildTextDialogs() {
+void BuildInfoDialog() {
     SetUpDialog(&infoDialog, "info", 222, 113, 371, 276, true);
     AddTextButton(&infoDialog, &infoOk, 146, 241);
     AddCloseButton(&infoDialog, &infoClose);
+    infoDialog.visible = false;
+}
+
+void BuildHelpDialog() {
     SetUpDialog(&helpDialog, "help", 192, 34, 402, 558, true);
     AddTextButton(&helpDialog, &helpOk, 160, 528);
     AddCloseButton(&helpDialog, &helpClose);
+    helpDialog.visible = false;
+}
+
+void BuildQuitDialog() {
     SetUpDialog(&quitDialog, "quit", 264, 210, 274, 107, true);
     AddTextButton(&quitDialog, &quitYes, 61, 69);
     AddTextButton(&quitDialog, &quitNo, 138, 69);
     AddCloseButton(&quitDialog, &quitClose);
-    for (tf_CDDialog* dialog : {&infoDialog, &helpDialog, &quitDialog}) dialog->visible = false;
+    quitDialog.visible = false;
 }
 
-void FillTextDialogOverlays() {
+void FillInfoOverlays() {
     Fill(&infoTexts, kInfoTexts);
-    Fill(&helpTexts, kHelpTexts);
-    Fill(&quitTexts, kQuitTexts);
     infoPictures.ALOKUJ(2);
     infoPictures.PRIDAJ(&sheetUi, 460, 20, 205, 119);
     infoPictures.PRIDAJ(&sheetLogo, 100, 100, 89, 23);
 }
+
+void FillHelpTexts() { Fill(&helpTexts, kHelpTexts); }
+
+void FillQuitTexts() { Fill(&quitTexts, kQuitTexts); }
 
 void DrawInfoDialog() {
     infoDialog.ZOBRAZ(tf_lpDDSBack);
     infoPictures.ZOBRAZ_NA(tf_lpDDSBack, infoDialog.x, infoDialog.y);
     DrawTexts(&infoTexts, infoDialog);
     DrawButtonCaptions(infoOk, BUTTON_OK);
-    DrawTitlePicture(infoDialog, PICTURE_INFO);
 }
 
 void DrawHelpDialog() {
     helpDialog.ZOBRAZ(tf_lpDDSBack);
     DrawTexts(&helpTexts, helpDialog);
     DrawButtonCaptions(helpOk, BUTTON_OK);
-    DrawTitlePicture(helpDialog, PICTURE_HELP);
 }
 
 void DrawQuitDialog() {
@@ -138,7 +146,6 @@ void DrawQuitDialog() {
     DrawTexts(&quitTexts, quitDialog);
     DrawButtonCaptions(quitYes, BUTTON_YES);
     DrawButtonCaptions(quitNo, BUTTON_NO);
-    DrawTitlePicture(quitDialog, PICTURE_QUIT);
 }
 
 void InfoOnRelease(int x, int y) {

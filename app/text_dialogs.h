@@ -23,8 +23,12 @@ extern tf_CTlac quitNo;
 extern tf_CTlac quitClose;
 extern tf_CFoliaText quitTexts;
 
-void BuildTextDialogs();
-void FillTextDialogOverlays();
+void BuildInfoDialog();
+void BuildHelpDialog();
+void BuildQuitDialog();
+void FillInfoOverlays();
+void FillHelpTexts();
+void FillQuitTexts();
 void DrawInfoDialog();
 void DrawHelpDialog();
 void DrawQuitDialog();

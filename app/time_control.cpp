@@ -89,9 +89,9 @@ void DrawTimeControl() {
 }
 
 void TimeControlOnPress() {
-    if (describeSwitch.mouse_state == tf_MYS_DRZANY) SetDescriptions(describeSwitch.on);
-    if (stopSwitch.mouse_state == tf_MYS_DRZANY && stopSwitch.on) StopTime();
-    if (startSwitch.mouse_state == tf_MYS_DRZANY && startSwitch.on) StartTime();
+    if (describeSwitch.JE_DRZANY()) SetDescriptions(describeSwitch.on);
+    if (stopSwitch.JE_DRZANY() && stopSwitch.on) StopTime();
+    if (startSwitch.JE_DRZANY() && startSwitch.on) StartTime();
     if (stepButton.STLACENE()) StepTime();
 }
 

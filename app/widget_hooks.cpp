@@ -2,35 +2,25 @@
 // frame and the widget steps of each mouse message.
 #include "widget_hooks.h"
 
-#include "controls_dialog.h"
 #include "dialog_kit.h"
 #include "dialogs.h"
-#include "display_dialog.h"
 #include "experiment_dialog.h"
 #include "label_places.h"
 #include "main_menu.h"
 #include "pointer.h"
 #include "sheets.h"
-#include "text_dialogs.h"
-#include "time_control.h"
 
 void BuildWidgets() {
     LoadSheets();
     BuildPointerAndArrows();
     BuildDialogKit();
-    BuildExperimentDialog();
-    BuildControlsDialog();
-    BuildDisplayDialog();
-    BuildTextDialogs();
-    BuildTimeControl();
+    for (const DialogRow& row : dialogRows) row.build();
     BuildMainMenu();
 }
 
 void FillDialogOverlays() {
-    FillExperimentTexts();
-    FillControlsTexts();
-    FillDisplayOverlays();
-    FillTextDialogOverlays();
+    for (const DialogRow& row : dialogRows)
+        if (row.fill) row.fill();
 }
 
 void NoteWidgetsOverScene() {

@@ -37,7 +37,7 @@ bool tf_CDUIR::INFORMUJ_SA(int px, int py, int event) {
     if (Scrolling) {
         if (!Visible || Locked) return false;
         ScrollSlider.INFORMUJ_SA(px, py, event);
-        if (ScrollSlider.mouse_state == tf_MYS_DRZANY) RecordsDirty = true;
+        if (ScrollSlider.JE_DRZANY()) RecordsDirty = true;
         ScrollUpButton.INFORMUJ_SA(px, py, event);
         if (ScrollUpButton.STLACENE()) {
             ScrollSlider.SP(ScrollSlider.value - ScrollRange / 10);

@@ -28,7 +28,7 @@ tf_CTlac::tf_CTlac(tf_CDDialog* parent_dialog, int rx, int ry, int command) : tf
 
 void tf_CTlac::OBNOV() {
     phase = mouse_state;
-    held = mouse_state == tf_MYS_DRZANY ? 1 : 0;
+    held = JE_DRZANY() ? 1 : 0;
 }
 
 bool tf_CTlac::INFORMUJ_SA(int px, int py, int event) {
@@ -47,9 +47,9 @@ bool tf_CTlac::INFORMUJ_SA2(int px, int py, int event) {
 }
 
 bool tf_CTlac::STLACENE() {
-    if (mouse_state != tf_MYS_DRZANY) return false;
+    if (!JE_DRZANY()) return false;
     mouse_state = tf_MYS_NAD;
     return true;
 }
 
-bool tf_CTlac::STLACENE2() { return mouse_state == tf_MYS_DRZANY; }
+bool tf_CTlac::STLACENE2() { return JE_DRZANY(); }

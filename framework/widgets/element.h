@@ -51,6 +51,9 @@ public:
     virtual void ZOBRAZ(IDirectDrawSurface* target);
     virtual bool INFORMUJ_SA(int x, int y, int event);
 
+    // Whether a press on the element holds the mouse (mouse_state 2).
+    bool JE_DRZANY() const { return mouse_state == tf_MYS_DRZANY; }
+
     // Copies text into `name`, keeping the first characters that fit.
     void NASTAV_MENO(const char* text);
 

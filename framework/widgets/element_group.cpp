@@ -87,7 +87,7 @@ bool tf_CUHSPol::INFORMUJ_SA(int px, int py, int event) {
     if (!alive) return false;
     if (element) {
         element->INFORMUJ_SA(px, py, event);
-        if (event == tf_MYS_POHYB && element->mouse_state == tf_MYS_DRZANY) {
+        if (event == tf_MYS_POHYB && element->JE_DRZANY()) {
             Rodic_reset_deti();
             return true;
         }

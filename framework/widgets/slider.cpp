@@ -31,7 +31,7 @@ bool tf_CPosuv::INFORMUJ_SA(int px, int py, int event) {
     if (!visible) return false;
     bool r = tf_CDAS::INFORMUJ_SA(px, py, event);
     phase = mouse_state;
-    if (mouse_state != tf_MYS_DRZANY) return r;
+    if (!JE_DRZANY()) return r;
     double f = 0.0;
     if (orientation == 'H') {
         y = track_cross;

@@ -12,7 +12,7 @@ bool tf_CDPrep::INFORMUJ_SA(int px, int py, int event) {
     if (!visible) return false;
     int before = mouse_state;
     bool r = tf_CDAS::INFORMUJ_SA(px, py, event);
-    if (before != tf_MYS_DRZANY && mouse_state == tf_MYS_DRZANY) on = radio ? true : !on;
+    if (before != tf_MYS_DRZANY && JE_DRZANY()) on = radio ? true : !on;
     on_mirror = on ? 1 : 0;
     if (mouse_state != tf_MYS_VONKU)
         phase = on ? 3 : 1;

@@ -227,6 +227,50 @@ TEST_F(Display, ChecksSwitchTheirSettingsAndCancelPutsThemBack) {
     for (tf_CDPrep* check : checks) EXPECT_TRUE(check->on);
 }
 
+// The buttons both settings dialogs share. A first change is kept with OK; a second one then
+// meets each button: OK keeps it, cancel and the cross put back the first, default brings
+// the start-up value and leaves the dialog open.
+TEST_F(Widgets, SettingsButtonsKeepPutBackOrRestore) {
+    struct Dialog {
+        DialogIndex index;
+        tf_CTlac *ok, *cancel, *close, *reset;
+        tf_CPosuv* slider;
+        int (*setting)();
+        int first, second, atStart;  // the setting with the knob at the right end, the left, at start-up
+    };
+    const Dialog dialogs[] = {
+        {DIALOG_CONTROLS, &controlsOk, &controlsCancel, &controlsClose, &controlsDefault, &massSlider,
+         [] { return (int)body.mass; }, 30, 5, 8},
+        {DIALOG_DISPLAY, &displayOk, &displayCancel, &displayClose, &displayDefault, &levelSlider,
+         [] { return backgroundLevel; }, 255, 0, 30},
+    };
+    enum Outcome { SECOND, FIRST, START };
+    const struct {
+        tf_CTlac* Dialog::*button;
+        bool open;
+        Outcome value;
+    } buttons[] = {{&Dialog::ok, false, SECOND},
+                   {&Dialog::cancel, false, FIRST},
+                   {&Dialog::close, false, FIRST},
+                   {&Dialog::reset, true, START}};
+    for (const Dialog& d : dialogs)
+        for (const auto& b : buttons) {
+            const char* name = (d.*b.button)->name;
+            ChooseMenuItem(d.index + 1);
+            SlideTo(*d.slider, 799);
+            Click(*d.ok);
+            ChooseMenuItem(d.index + 1);
+            SlideTo(*d.slider, 0);
+            ASSERT_EQ(d.setting(), d.second) << name;
+            Click(*(d.*b.button));
+            const int expected = b.value == SECOND ? d.second : b.value == FIRST ? d.first : d.atStart;
+            EXPECT_EQ(DialogOpen(d.index), b.open) << name;
+            EXPECT_EQ(d.setting(), expected) << name;
+            EXPECT_EQ(d.slider->value, expected) << name;
+            CloseDialog(d.index);
+        }
+}
+
 TEST_F(Widgets, MenuChoicesToggleOneDialogAtATime) {
     for (int item = 1; item <= kMenuDialogs; ++item) {
         ChooseMenuItem(item);

@@ -15,7 +15,7 @@ TEST_F(Shutdown, RunsTwiceSafely) {
     EXPECT_EQ(soundClick.buffer, nullptr);
     EXPECT_EQ(soundHover.buffer, nullptr);
     EXPECT_EQ(lpDDSPrimary, nullptr);
-    for (int i = 0; i < DIALOG_COUNT; i++) EXPECT_EQ(dialogEntries[i].dialog->frame.background_icon, nullptr);
+    for (int i = 0; i < DIALOG_COUNT; i++) EXPECT_EQ(dialogRows[i].dialog->frame.background_icon, nullptr);
     RenderFrame();  // the display is gone: nothing is drawn
 }
 

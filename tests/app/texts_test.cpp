@@ -76,7 +76,7 @@ TEST_F(Widgets, EveryTextFitsItsPlace) {
         const tf_CFoliaText& texts = *kDialogTexts[d];
         for (int i = 0; i < texts.count; ++i) {
             const tf_TFOLIA_TEXT& t = texts.entries[i];
-            EXPECT_LE(t.x + Extent(dc, t.text).cx, dialogEntries[d].dialog->width) << t.text;
+            EXPECT_LE(t.x + Extent(dc, t.text).cx, dialogRows[d].dialog->width) << t.text;
         }
     }
     lpDDSBack->ReleaseDC(dc);

@@ -6,7 +6,7 @@
 // The mode-8 dialog or the mode-7 frame being dragged by itself: the editor keeps out of it.
 static bool CielDrzany() {
     const tf_TKM_CIELE& t = tf_KM.targets;
-    return (t.dialog && t.dialog->mouse_state == tf_MYS_DRZANY) || (t.frame && t.frame->mouse_state == tf_MYS_DRZANY);
+    return (t.dialog && t.dialog->JE_DRZANY()) || (t.frame && t.frame->JE_DRZANY());
 }
 
 void KM_LavyDole(int px, int py) {
@@ -14,7 +14,7 @@ void KM_LavyDole(int px, int py) {
     int mode = tf_KM.mode;
     if (!KM_SPrvkami(mode)) return;
     KM_ZrusVyber();
-    if (mode == tf_KM_MOD_DLG && tf_KM.targets.dialog && tf_KM.targets.dialog->mouse_state == tf_MYS_DRZANY) return;
+    if (mode == tf_KM_MOD_DLG && tf_KM.targets.dialog && tf_KM.targets.dialog->JE_DRZANY()) return;
     int nearest = KM_Najblizsi(mode, px, py);
     if (nearest < 0) return;
     tf_KM.selected = nearest;
