@@ -1,7 +1,6 @@
 #include "background_mode.h"
 
 #include "core/platform/gdi.h"
-#include "display_dialog.h"
 #include "scene_tools.h"
 
 int backgroundMode = BACKGROUND_USER;
@@ -27,7 +26,7 @@ void SetUserBackground(int level) {
     SetLabels(level > 125);
 }
 
-void ApplyBackgroundMode(int mode) {
+void ApplyBackgroundMode(int mode, int userLevel) {
     switch (mode) {
         case BACKGROUND_BLACK:
             SetBackgroundColour(0x000000);
@@ -42,7 +41,7 @@ void ApplyBackgroundMode(int mode) {
             SetLabels(true);
             break;
         case BACKGROUND_USER:
-            SetUserBackground(levelSlider.value);
+            SetUserBackground(userLevel);
             break;
         default:
             break;

@@ -12,6 +12,6 @@ extern int backgroundLevel;  // 0..255, the user's grey
 void SetBackgroundColour(COLORREF colour);
 // The grey of `level` as background, with black labels above level 125 and white below.
 void SetUserBackground(int level);
-// The background and label colours of a mode (the user's level for mode 4); any other
-// mode changes nothing.
-void ApplyBackgroundMode(int mode);
+// The background and label colours of a mode (`userLevel` for mode 4); any other mode
+// changes nothing.
+void ApplyBackgroundMode(int mode, int userLevel);

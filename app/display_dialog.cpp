@@ -88,7 +88,7 @@ void Apply(const Copies& c) {
     levelSlider.SP(c.level);
     backgroundMode = c.mode;
     ShowRadio(c.mode);
-    ApplyBackgroundMode(c.mode);
+    ApplyBackgroundMode(c.mode, levelSlider.value);
     for (int i = 0; i < kCheckCount; ++i) {
         kChecks[i].set(c.checks[i]);
         SetSwitch(kChecks[i].button, c.checks[i]);
@@ -191,7 +191,7 @@ void DisplayOnPress() {
         if (!Pressed(*kRadios[i])) continue;
         backgroundMode = i + 1;
         ShowRadio(backgroundMode);
-        ApplyBackgroundMode(backgroundMode);
+        ApplyBackgroundMode(backgroundMode, levelSlider.value);
     }
     for (const CheckSetting& check : kChecks) {
         if (!Pressed(*check.button)) continue;

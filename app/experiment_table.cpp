@@ -11,7 +11,6 @@
 #include "forces.h"
 #include "run_flags.h"
 #include "surroundings_drawing.h"
-#include "widget_hooks.h"
 
 namespace {
 
@@ -133,14 +132,18 @@ constexpr bool RowsInIdOrder() {
 static_assert(std::size(kRows) == EXPERIMENT_COUNT, "one row for each ExperimentId");
 static_assert(RowsInIdOrder(), "each row at the place of its id");
 
+void (*g_shown)(int) = nullptr;
+
 }  // namespace
 
 const Experiment& ExperimentRow(int id) { return kRows[id]; }
+
+void SetExperimentListener(void (*shown)(int index)) { g_shown = shown; }
 
 void SelectExperiment(int index) {
     experimentIndex = std::clamp(index, 0, EXPERIMENT_COUNT - 1);
     currentExperiment = &kRows[experimentIndex];
     if (!currentExperiment->incline) body.angle = 0;
     RestartTime();
-    ShowExperimentArrows(experimentIndex);
+    if (g_shown) g_shown(experimentIndex);
 }

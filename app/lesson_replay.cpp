@@ -6,8 +6,6 @@
 
 #include "core/platform/diagnostics.h"
 #include "core/platform/script_runner.h"
-#include "shell.h"
-#include "window_proc.h"
 
 namespace {
 
@@ -16,6 +14,7 @@ size_t g_next = 0;
 int g_ticksLeft = 0;
 bool g_playing = false;
 bool g_feeding = false;  // the input now handled comes from the script, not the user
+WNDPROC g_window = nullptr;  // the window procedure the script's input goes to
 bool g_pointerKnown = false;
 LPARAM g_pointer = 0;  // where the user's pointer was last reported
 
@@ -40,7 +39,7 @@ bool UserInput(UINT message) {
 
 void Feed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     g_feeding = true;
-    WindowProc(window, message, wParam, lParam);
+    g_window(window, message, wParam, lParam);
     g_feeding = false;
 }
 
@@ -63,7 +62,7 @@ void FeedUntilTick(HWND window) {
 
 }  // namespace
 
-bool OpenLessonReplay() {
+bool OpenLessonReplay(WNDPROC windowProc) {
     const char* path = std::getenv("VEXA_REPLAY");
     if (!path || !*path) return true;
     std::string error;
@@ -73,6 +72,7 @@ bool OpenLessonReplay() {
     }
     g_next = 0;
     g_ticksLeft = 0;
+    g_window = windowProc;
     g_playing = true;
     return true;
 }

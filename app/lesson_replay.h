@@ -3,10 +3,12 @@
 // goes on from there by hand.
 #pragma once
 #include "core/platform/platform.h"
+#include "core/platform/window.h"
 
 // Reads and checks the script named by VEXA_REPLAY. False, after one line on standard error,
-// when it cannot be read or has a bad line; true when there is none or it is ready.
-bool OpenLessonReplay();
+// when it cannot be read or has a bad line; true when there is none or it is ready. The
+// script's input goes to `windowProc`.
+bool OpenLessonReplay(WNDPROC windowProc);
 // Called for every message before the window handles it: a frame tick feeds the script's
 // input due by then; input from the user stops the replay.
 void ReplayLessonMessage(HWND window, UINT message, LPARAM lParam);

@@ -9,7 +9,7 @@
 #include "core/platform/diagnostics.h"
 #include "core/platform/safe_file.h"
 #include "experiments.h"
-#include "shell.h"
+#include "frame_clock.h"
 
 namespace {
 

@@ -20,6 +20,7 @@ void BuildPointerAndArrows() {
     prevExperimentButton.CHOD_NA(10, 550);
     BuildSprite(&nextExperimentButton, &sheetMain, {{10, 10}, {50, 10}, {90, 10}});
     nextExperimentButton.CHOD_NA(tf_SCREEN_W - 47, 550);
+    SetExperimentListener(ShowExperimentArrows);
 }
 
 void MovePointer(int x, int y) {

@@ -1,7 +1,7 @@
 #include "log_off.h"
 #include "sheets.h"
 
-#include "shell.h"
+#include "core/globals.h"
 #include "widget_hooks.h"
 
 tf_CDas_Surface sheetMain("sheetMain");
@@ -31,7 +31,7 @@ const SheetFile kSheets[] = {
 
 void LoadSheets() {
     for (const SheetFile& s : kSheets) {
-        s.sheet->NAHRAJ_SURFACE(lpDD, s.file);
+        s.sheet->NAHRAJ_SURFACE(tf_lpDD, s.file);
         s.sheet->BC_NASTAV(0, 0);
         s.sheet->TC_NASTAV(s.transparentX, s.transparentY);
     }

@@ -9,6 +9,7 @@
 #include "experiment_table.h"
 #include "experiments.h"
 #include "frame.h"
+#include "frame_clock.h"
 #include "layout_editor_hook.h"
 #include "lesson_record.h"
 #include "lesson_replay.h"
@@ -18,7 +19,6 @@
 #include "widget_hooks.h"
 #include "window_proc.h"
 
-HWND mainWindow = nullptr;
 LPDIRECTDRAW lpDD = nullptr;
 LPDIRECTDRAWSURFACE lpDDSPrimary = nullptr;
 LPDIRECTDRAWSURFACE lpDDSBack = nullptr;
@@ -130,7 +130,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     // missing after it.
     if (!OpenLessonTrace() || !OpenLessonRecord()) return 1;
     // A replay that is not a valid script is refused as script mode refuses one.
-    if (!OpenLessonReplay()) return kScriptBad;
+    if (!OpenLessonReplay(WindowProc)) return kScriptBad;
     // So does a platform that cannot start: bad faults or script, or no display.
     PlatformProblem problem;
     if (!Platform_Start(&problem)) {

@@ -1,16 +1,14 @@
 // The program's shell: start-up, the display, the message loop and shutdown.
 #pragma once
 #include "core/platform/platform.h"
+#include "main_window.h"
 
-extern HWND mainWindow;
 extern LPDIRECTDRAW lpDD;
 extern LPDIRECTDRAWSURFACE lpDDSPrimary;
 extern LPDIRECTDRAWSURFACE lpDDSBack;  // target of every drawing operation
 extern int appActive;                  // last wParam of WM_ACTIVATEAPP
 
 inline constexpr const char* kAppName = "Kinetar_Vexa";
-inline constexpr UINT_PTR kFrameTimer = 1;
-inline constexpr UINT kFramePeriodMs = 40;
 
 // Creates the window and the display and builds everything; 1 on success, 0 on failure.
 int InitApp(HINSTANCE instance, int showCommand);

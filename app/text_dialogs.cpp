@@ -5,8 +5,8 @@
 #include "core/platform/platform.h"
 #include "dialog_kit.h"
 #include "dialogs.h"
+#include "main_window.h"
 #include "sheets.h"
-#include "shell.h"
 
 tf_CDDialog infoDialog;
 tf_CTlac infoOk;

@@ -4,6 +4,7 @@
 #include "core/platform/platform.h"
 #include "experiments.h"
 #include "frame.h"
+#include "frame_clock.h"
 #include "incline_handles.h"
 #include "layout_editor_hook.h"
 #include "lesson_record.h"

@@ -7,6 +7,7 @@
 #include "body.h"
 #include "core/platform/backends/headless/headless_backend.h"
 #include "core/platform/window_internal.h"
+#include "frame_clock.h"
 #include "shell.h"
 
 namespace {
