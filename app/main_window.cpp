@@ -1,3 +1,0 @@
-#include "main_window.h"
-
-HWND mainWindow = nullptr;
