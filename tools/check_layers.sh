@@ -81,8 +81,10 @@ while IFS= read -r -d '' file; do
 done < <(find "$root" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
 if ! order=$(sort -u "$edges" | tsort 2>&1 >/dev/null); then
-  loop=$(echo "$order" | sed -n 's/^tsort: \([^:]*\)$/\1/p' | tr '\n' ' ')
-  echo "layers form a cycle: ${loop% }" >>"$problems"
+  # tsort names each loop it breaks after a line of its own
+  awk '/input contains a loop/ { if (loop) print "layers form a cycle:" loop; loop = ""; next }
+       /^tsort: [^:]*$/ { loop = loop " " substr($0, 8) }
+       END { if (loop) print "layers form a cycle:" loop }' <<<"$order" >>"$problems"
 fi
 
 if [ -s "$problems" ]; then
