@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "core/platform/backends/headless/headless_backend.h"
-#include "dialogs.h"
-#include "frame.h"
-#include "shell.h"
-#include "widget_hooks.h"
-#include "window_proc.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/widget_hooks.h"
+#include "shell/frame.h"
+#include "shell/shell.h"
+#include "shell/window_proc.h"
 #include "world.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "lesson_trace.h"
+#include "lessons/lesson_trace.h"
 #include "world.h"
 
 namespace {

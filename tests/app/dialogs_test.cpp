@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
-#include "background_mode.h"
-#include "dialog_kit.h"
-#include "experiment_dialog.h"
-#include "main_menu.h"
-#include "sheets.h"
-#include "pointer.h"
-#include "run_flags.h"
-#include "scene_tools.h"
-#include "text_dialogs.h"
-#include "time_control.h"
+#include "dialogs/dialog_kit.h"
+#include "dialogs/experiment_dialog.h"
+#include "dialogs/main_menu.h"
+#include "dialogs/pointer.h"
+#include "dialogs/sheets.h"
+#include "dialogs/text_dialogs.h"
+#include "dialogs/time_control.h"
+#include "physics/run_flags.h"
+#include "scene/background_mode.h"
+#include "scene/scene_tools.h"
 #include "widget_fixture.h"
 
 namespace {

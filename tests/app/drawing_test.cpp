@@ -6,13 +6,13 @@
 #include <set>
 #include <string>
 
-#include "bubbles.h"
-#include "incline_handles.h"
-#include "label_places.h"
-#include "scene.h"
-#include "scene_tools.h"
+#include "scene/bubbles.h"
+#include "scene/incline_handles.h"
+#include "scene/label_places.h"
+#include "scene/scene.h"
+#include "scene/scene_tools.h"
+#include "scene/vector_drawing.h"
 #include "surface_fixture.h"
-#include "vector_drawing.h"
 #include "world.h"
 
 namespace {

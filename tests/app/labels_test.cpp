@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "label_places.h"
-#include "main_menu.h"
-#include "pointer.h"
+#include "dialogs/main_menu.h"
+#include "dialogs/pointer.h"
+#include "scene/label_places.h"
 #include "widget_fixture.h"
 
 namespace {

@@ -4,10 +4,11 @@
 
 #include <vector>
 
-#include "body.h"
 #include "core/platform/backends/headless/headless_backend.h"
 #include "core/platform/window_internal.h"
-#include "shell.h"
+#include "physics/body.h"
+#include "physics/frame_clock.h"
+#include "shell/shell.h"
 
 namespace {
 

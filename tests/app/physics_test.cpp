@@ -6,9 +6,9 @@
 #include <iterator>
 #include <vector>
 
-#include "angles.h"
-#include "contact_geometry.h"
-#include "slope_frame.h"
+#include "physics/angles.h"
+#include "physics/contact_geometry.h"
+#include "physics/slope_frame.h"
 #include "world.h"
 
 namespace {

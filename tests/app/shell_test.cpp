@@ -12,12 +12,12 @@
 #include "core/platform/backends/headless/headless_backend.h"
 #include "core/platform/fault_injection.h"
 #include "core/platform/script.h"
-#include "frame.h"
-#include "incline_handles.h"
-#include "scene_tools.h"
-#include "shell.h"
-#include "widget_hooks.h"
-#include "window_proc.h"
+#include "dialogs/widget_hooks.h"
+#include "scene/incline_handles.h"
+#include "scene/scene_tools.h"
+#include "shell/frame.h"
+#include "shell/shell.h"
+#include "shell/window_proc.h"
 #include "world.h"
 
 namespace {

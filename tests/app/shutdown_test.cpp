@@ -1,7 +1,7 @@
 // Shutdown of the whole program, twice, as a failed start does. It releases the program that
 // every test of a process shares, so it has a process of its own.
-#include "dialog_kit.h"
-#include "sheets.h"
+#include "dialogs/dialog_kit.h"
+#include "dialogs/sheets.h"
 #include "widget_fixture.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <iterator>
 #include <string>
 
-#include "controls_dialog.h"
-#include "display_dialog.h"
-#include "experiment_dialog.h"
-#include "main_menu.h"
-#include "text_dialogs.h"
+#include "dialogs/controls_dialog.h"
+#include "dialogs/display_dialog.h"
+#include "dialogs/experiment_dialog.h"
+#include "dialogs/main_menu.h"
+#include "dialogs/text_dialogs.h"
 #include "widget_fixture.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "core/platform/backends/headless/headless_backend.h"
-#include "controls_dialog.h"
 #include "core/platform/fault_injection.h"
-#include "dialogs.h"
-#include "display_dialog.h"
-#include "frame.h"
-#include "shell.h"
-#include "widget_hooks.h"
+#include "dialogs/controls_dialog.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/display_dialog.h"
+#include "dialogs/widget_hooks.h"
+#include "shell/frame.h"
+#include "shell/shell.h"
+#include "shell/window_proc.h"
 #include "widgets/active_element.h"
-#include "window_proc.h"
 #include "world.h"
 
 class Widgets : public ::testing::Test {

@@ -1,14 +1,14 @@
 // Puts the simulation and its display switches back to their start-up state between
 // tests, so that a test stopped by a failed assertion leaves nothing behind.
 #pragma once
-#include "body.h"
-#include "experiment_table.h"
-#include "experiments.h"
-#include "frame.h"
-#include "initial_settings.h"
-#include "label_places.h"
-#include "run_flags.h"
-#include "scene_tools.h"
+#include "experiments/experiment_table.h"
+#include "physics/body.h"
+#include "physics/experiments.h"
+#include "physics/initial_settings.h"
+#include "physics/run_flags.h"
+#include "scene/label_places.h"
+#include "scene/scene_tools.h"
+#include "shell/frame.h"
 
 inline void ResetWorld(ExperimentId experiment) {
     body.x = 200;

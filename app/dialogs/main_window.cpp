@@ -1,0 +1,3 @@
+#include "dialogs/main_window.h"
+
+HWND mainWindow = nullptr;

@@ -1,0 +1,91 @@
+#include "lessons/lesson_replay.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/platform/diagnostics.h"
+#include "core/platform/script_runner.h"
+
+namespace {
+
+std::vector<ScriptLine> g_lines;
+size_t g_next = 0;
+int g_ticksLeft = 0;
+bool g_playing = false;
+bool g_feeding = false;  // the input now handled comes from the script, not the user
+WNDPROC g_window = nullptr;  // the window procedure the script's input goes to
+bool g_pointerKnown = false;
+LPARAM g_pointer = 0;  // where the user's pointer was last reported
+
+// The display reports where the pointer is when the window appears, and again when it
+// gains focus, without the user touching it: only a move away from there is the user's.
+bool UserMovedPointer(LPARAM point) {
+    const bool moved = g_pointerKnown && point != g_pointer;
+    g_pointerKnown = true;
+    g_pointer = point;
+    return moved;
+}
+
+bool UserInput(UINT message) {
+    switch (message) {
+        case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
+        case WM_KEYDOWN: case WM_KEYUP:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Feed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    g_feeding = true;
+    g_window(window, message, wParam, lParam);
+    g_feeding = false;
+}
+
+// Hands the script's input to the window up to its next "tick"; the end of the script (or
+// its "quit") ends the replay and leaves the program to the user.
+void FeedUntilTick(HWND window) {
+    while (g_playing && g_ticksLeft == 0) {
+        if (g_next >= g_lines.size()) {
+            g_playing = false;
+            break;
+        }
+        const ScriptLine& line = g_lines[g_next++];
+        PlatformEvent events[2];
+        const int count = Script_InputEvents(line, events);
+        for (int i = 0; i < count; ++i) Feed(window, events[i].message, events[i].wParam, events[i].lParam);
+        if (line.op == SCRIPT_TICK) g_ticksLeft = line.a;
+        if (line.op == SCRIPT_QUIT) g_playing = false;  // "shot" and "state" are for script mode
+    }
+}
+
+}  // namespace
+
+bool OpenLessonReplay(WNDPROC windowProc) {
+    const char* path = std::getenv("VEXA_REPLAY");
+    if (!path || !*path) return true;
+    std::string error;
+    if (!Script_ReadFile(path, &g_lines, &error)) {
+        Platform_Warn("script", "%s", error.c_str());
+        return false;
+    }
+    g_next = 0;
+    g_ticksLeft = 0;
+    g_window = windowProc;
+    g_playing = true;
+    return true;
+}
+
+bool LessonReplaying() { return g_playing; }
+
+void ReplayLessonMessage(HWND window, UINT message, LPARAM lParam) {
+    if (!g_playing || g_feeding) return;
+    if (message == WM_MOUSEMOVE ? UserMovedPointer(lParam) : UserInput(message)) {
+        g_playing = false;
+        return;
+    }
+    if (message != WM_TIMER) return;
+    FeedUntilTick(window);
+    if (g_ticksLeft > 0) --g_ticksLeft;  // this frame is the script's next tick
+}

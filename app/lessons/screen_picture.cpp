@@ -1,0 +1,99 @@
+#include "lessons/screen_picture.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+#include "core/drawing.h"
+#include "core/globals.h"
+#include "core/platform/files.h"
+#include "core/platform/png_writer.h"
+
+namespace {
+
+constexpr DWORD kNoticeMs = 3000;
+
+bool screenPictureRequested = false;
+std::string notice;
+DWORD noticeShownAt = 0;
+
+bool IsFolder(const std::string& path) {
+    struct stat info;
+    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// XDG_PICTURES_DIR="$HOME/..." or an absolute path, as xdg-user-dirs writes it.
+std::string ConfiguredPicturesFolder(const std::string& home) {
+    std::ifstream in(Platform_ConfigFolder() + "/user-dirs.dirs");
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, key.size(), key) != 0 || line.back() != '"') continue;
+        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (value.compare(0, 6, "$HOME/") == 0) return home + value.substr(5);
+        return value[0] == '/' ? value : std::string();
+    }
+    return {};
+}
+
+// "Vexa 2026-12-16 22-40-05.png", with " (2)" and on while that name is taken.
+std::string FreeName(const std::string& folder) {
+    std::time_t now = std::time(nullptr);
+    std::tm local = {};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H-%M-%S", &local);
+    std::string base = folder + "/Vexa " + stamp;
+    std::string path = base + ".png";
+    struct stat info;
+    for (int n = 2; n < 1000 && stat(path.c_str(), &info) == 0; ++n) path = base + " (" + std::to_string(n) + ").png";
+    return path;
+}
+
+void Save(LPDIRECTDRAWSURFACE frame) {
+    const std::string folder = PicturesFolder();
+    if (folder.empty()) {
+        notice = "Obrázok obrazovky sa nedá uložiť: chýba domovský priečinok";
+        return;
+    }
+    const std::string path = FreeName(folder);
+    if (Platform_WritePng565(path.c_str(), frame->pixels.data(), frame->pitch, frame->width, frame->height))
+        notice = "Obrázok obrazovky uložený: " + path;
+    else
+        notice = "Obrázok obrazovky sa nedá uložiť do priečinka " + folder;
+}
+
+}  // namespace
+
+void RequestScreenPicture() { screenPictureRequested = true; }
+
+std::string PicturesFolder() {
+    const char* home = std::getenv("HOME");
+    const std::string homeFolder = home && *home == '/' ? home : "";
+    if (homeFolder.empty()) return {};
+    std::string pictures = ConfiguredPicturesFolder(homeFolder);
+    return IsFolder(pictures) ? pictures : homeFolder;
+}
+
+const std::string& ScreenPictureNotice() {
+    if (!notice.empty() && GetTickCount() - noticeShownAt > kNoticeMs) notice.clear();
+    return notice;
+}
+
+void SaveAndNoteScreenPicture(LPDIRECTDRAWSURFACE frame) {
+    if (screenPictureRequested) {
+        screenPictureRequested = false;
+        Save(frame);
+        noticeShownAt = GetTickCount();
+    }
+    if (ScreenPictureNotice().empty()) return;
+    HDC dc = nullptr;
+    if (FAILED(frame->GetDC(&dc))) return;
+    int width = 0, height = 0;
+    tf_glob_ZISTI_ROZMER_TEXTU(notice.c_str(), nullptr, &width, &height);
+    RECT box = {10, tf_SCREEN_H - height - 22, 10 + width + 16, tf_SCREEN_H - 10};
+    tf_glob_Level_efekt2_fill(dc, &box, 1);
+    tf_glob_Text(dc, box.left + 8, box.top + 6, RGB(0, 0, 0), notice.c_str());
+    frame->ReleaseDC(dc);
+}

@@ -1,5 +1,0 @@
-// The program's entry.
-#include "core/platform/platform.h"
-#include "shell.h"
-
-int main() { return WinMain(GetModuleHandleA(nullptr), nullptr, nullptr, SW_SHOW); }
