@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
-tools/setup.sh build
-tools/setup.sh build-asan -DVEXA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVEXA_BENCHMARKS=OFF
+# Both trees build with warnings as errors; the normal one also links every framework area
+# alone, with only the areas it declares.
+tools/setup.sh build -DVEXA_WERROR=ON -DVEXA_AREA_CHECKS=ON
+tools/setup.sh build-asan -DVEXA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVEXA_BENCHMARKS=OFF -DVEXA_WERROR=ON
 status=0
 echo "== tests (normal build)"
 # As root, the normal tree's tests also install the Debian package and purge it again.

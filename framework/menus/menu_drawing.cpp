@@ -3,8 +3,8 @@
 
 #include "core/drawing.h"
 #include "core/globals.h"
-#include "menus/background_effects.h"
 #include "sprites/icon.h"
+#include "widgets/background_effects.h"
 
 void tf_CDUI::ZOBRAZ() {
     if (Visible && TargetSurface) ZOBRAZ(TargetSurface);

@@ -2,8 +2,8 @@
 #include "core/drawing.h"
 #include "core/globals.h"
 #include "core/platform/utf8.h"
-#include "menus/background_effects.h"
 #include "sprites/icon.h"
+#include "widgets/background_effects.h"
 
 tf_CDDialog_EFEKT::tf_CDDialog_EFEKT() {
     class_id = tf_ID_CDDialog_EFEKT;

@@ -60,11 +60,12 @@ TEST(ProgramWidgets, PointerPictureFollowsWhatIsUnderIt) {
 // Every press over a button acts, moved to or not: the arrow refreshed after its click and
 // the start switch refreshed by a key while the pointer stays on them.
 TEST(ProgramWidgets, RepeatedClicksWithoutAMoveEachCount) {
-    ProgramRun run = RunProgram("repeated", std::string("tick 2\nkey 27\nmove 771 568\n") +
-                                                "ldown 771 568\nlup 771 568\nldown 771 568\nlup 771 568\n"
-                                                "ldown 771 568\nlup 771 568\nstate $STATE\n"
-                                                "move 735 70\nkey 32\nstate $STATE\n"
-                                                "ldown 735 70\nlup 735 70\nstate $STATE\n");
+    ProgramRun run = RunProgram("repeated",
+                                "tick 2\nkey 27\nmove 771 568\n"
+                                "ldown 771 568\nlup 771 568\nldown 771 568\nlup 771 568\n"
+                                "ldown 771 568\nlup 771 568\nstate $STATE\n"
+                                "move 735 70\nkey 32\nstate $STATE\n"
+                                "ldown 735 70\nlup 735 70\nstate $STATE\n");
     ASSERT_EQ(run.states.size(), 3u) << run.errors;
     EXPECT_EQ(JsonValue(run.states[0], "experiment"), 6);
     EXPECT_EQ(JsonValue(run.states[1], "paused"), 1);

@@ -2,6 +2,10 @@
 // colours, the dialog's outline and the selection rectangle.
 #include "editor_fixture.h"
 
+#include <cstring>
+#include <functional>
+#include <vector>
+
 #include "core/platform/fault_injection.h"
 #include "menus/menu.h"
 
@@ -11,9 +15,35 @@ const COLORREF kHelp = 0xC8FFFF;
 
 class EditorDraw : public EditorTest {
 protected:
+    void TearDown() override {
+        if (ref) ref->Release();
+        EditorTest::TearDown();
+    }
     int Near(RECT r, COLORREF c) { return CountNear(back, r, c, 24); }
     // Whether the pixel holds the colour, as the 16-bit surface stores it.
     bool Is(int x, int y, COLORREF c) { return Px(x, y) == Raw(c); }
+    // The help as it should look, drawn straight with TextOut on `ref`: every line in the help
+    // colour over a black copy one pixel down and right, the title at (420, 40) and the lines
+    // under it at x = 470, 18 pixels apart.
+    void ReferenceHelp(const char* title, const std::vector<const char*>& lines) {
+        if (!ref) ref = NewSurface(dd, 800, 600);
+        Fill(ref, kBackground);
+        HDC dc = nullptr;
+        ASSERT_TRUE(SUCCEEDED(ref->GetDC(&dc)));
+        SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        SetBkMode(dc, TRANSPARENT);
+        auto line = [dc](int x, int y, const char* text) {
+            SetTextColor(dc, RGB(0, 0, 0));
+            TextOutA(dc, x + 1, y + 1, text, (int)std::strlen(text));
+            SetTextColor(dc, kHelp);
+            TextOutA(dc, x, y, text, (int)std::strlen(text));
+        };
+        line(420, 40, title);
+        for (size_t i = 0; i < lines.size(); i++) line(470, 58 + 18 * (int)i, lines[i]);
+        ref->ReleaseDC(dc);
+    }
+
+    LPDIRECTDRAWSURFACE ref = nullptr;
 };
 
 TEST_F(EditorDraw, NothingWhileOffOrWithoutAContext) {
@@ -27,28 +57,37 @@ TEST_F(EditorDraw, NothingWhileOffOrWithoutAContext) {
     EXPECT_EQ(Near(RECT{0, 0, 800, 600}, ColorrefFromRgb565(kBackground)), 800 * 600);
 }
 
-TEST_F(EditorDraw, HelpLinesFollowTheModeAndItsSelection) {
-    Key(kF12);  // mode 0: the title and the save line under it
-    tf_KM_ZOBRAZ(back);
-    EXPECT_GT(Near(RECT{420, 40, 600, 56}, kHelp), 40);
-    EXPECT_GT(Near(RECT{470, 58, 700, 74}, kHelp), 40);
-    EXPECT_EQ(Near(RECT{470, 76, 700, 92}, kHelp), 0);
-
-    tf_KM.mode = 7;  // a mode without its target: only the save line, in the title's place
-    ClearBack();
-    tf_KM_ZOBRAZ(back);
-    EXPECT_GT(Near(RECT{420, 40, 700, 56}, kHelp), 40);
-    EXPECT_EQ(Near(RECT{420, 58, 700, 74}, kHelp), 0);
-
-    Enter(3);  // title, two lines and the save line; four more with a selection rectangle
-    ClearBack();
-    tf_KM_ZOBRAZ(back);
-    EXPECT_GT(Near(RECT{470, 94, 700, 110}, kHelp), 40);
-    EXPECT_EQ(Near(RECT{470, 112, 700, 200}, kHelp), 0);
-    RightPress(600, 500);
-    ClearBack();
-    tf_KM_ZOBRAZ(back);
-    EXPECT_GT(Near(RECT{470, 166, 700, 182}, kHelp), 40);
+// The help compared with its reference drawing in each of its forms. Markers lie outside
+// the help's area (the texts' origin is (100, 50)), so the area matches pixel for pixel.
+TEST_F(EditorDraw, HelpMatchesItsReferenceDrawing) {
+    const RECT help = {400, 30, 800, 220};
+    const char* const save = "[F11]  SAVE => tf_KM_report.txt";
+    struct Case {
+        const char* what;
+        std::function<void()> enter;
+        const char* title;
+        std::vector<const char*> lines;
+    };
+    const Case cases[] = {
+        {"mode 0: its title and the save line", [&] { Key(kF12); }, "tf_KM_mod=0: nic-ostry rezim", {save}},
+        // A mode without its target shows only the save line, in the title's place.
+        {"mode without target", [&] { Key(kF12); tf_KM.mode = 7; }, save, {}},
+        {"texts", [&] { Enter(3); }, "tf_KM_mod=3: FT - FoliaText",
+         {"[F2]  Next/Prev Item", "[RightMouse]  Multiselect", save}},
+        {"texts with a selection", [&] { Enter(3); RightPress(600, 500); }, "tf_KM_mod=3: FT - FoliaText",
+         {"[F2]  Next/Prev Item", "[RightMouse]  Multiselect", "[F3]  All to first left",
+          "[F4]  All center to first center", "[F5]  All to same distance++", "[Arrow keys]  Moving", save}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tf_KM = tf_TKM();
+        ClearBack();
+        c.enter();
+        tf_KM_ZOBRAZ(back);
+        ReferenceHelp(c.title, c.lines);
+        EXPECT_TRUE(SamePixels(back, ref, help));
+        EXPECT_GT(Near(help, kHelp), 40 * (int)(c.lines.size() + 1));  // the text is really there
+    }
     Shot(back, "editor_help");
 }
 

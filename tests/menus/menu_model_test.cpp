@@ -1,5 +1,5 @@
-// The menu's data: construction, placeholders, adding and removing items, class defaults,
-// placement codes and popup registration.
+// The menu's data: construction, what its defaults make of it, placeholders, adding and
+// removing items, class defaults, placement codes and popup registration.
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -25,57 +25,66 @@ TEST_F(MenuTest, ConstructorsSetNameClassAndLogLine) {
         std::function<tf_CDUI*()> make;
         const char* name;
         int menuClass;
-        const char* logLine;
+        const char* logText;  // the entry under the menu's log tag
     };
     const Case cases[] = {
-        {[] { return new tf_CDUI(); }, "noname", 2, "TF_DUI_w(220) :   tf_CDUI::tf_CDUI()"},
-        {[] { return new tf_CDUI(1); }, "noname", 1, "TF_DUI_w(232) :   tf_CDUI::tf_CDUI(.)"},
-        {[] { return new tf_CDUI(7); }, "noname", 2, "TF_DUI_w(232) :   tf_CDUI::tf_CDUI(.)"},
-        {[] { return new tf_CDUI("hlavne"); }, "hlavne", 2, "TF_DUI_w(248) :   tf_CDUI::tf_CDUI(.) [hlavne]"},
-        {[] { return new tf_CDUI("lista", 0); }, "lista", 0, "TF_DUI_w(260) :   tf_CDUI::tf_CDUI(..) [lista]"},
+        {[] { return new tf_CDUI(); }, "noname", 2, "  tf_CDUI::tf_CDUI()"},
+        {[] { return new tf_CDUI(1); }, "noname", 1, "  tf_CDUI::tf_CDUI(.)"},
+        {[] { return new tf_CDUI(7); }, "noname", 2, "  tf_CDUI::tf_CDUI(.)"},
+        {[] { return new tf_CDUI("hlavne"); }, "hlavne", 2, "  tf_CDUI::tf_CDUI(.) [hlavne]"},
+        {[] { return new tf_CDUI("lista", 0); }, "lista", 0, "  tf_CDUI::tf_CDUI(..) [lista]"},
         {[] { return new tf_CDUI("velmi_dlhe_meno_menu_ktore_sa_nezmesti", 3); }, "velmi_dlhe_meno_men", 2,
-         "TF_DUI_w(260) :   tf_CDUI::tf_CDUI(..) [velmi_dlhe_meno_men]"},
+         "  tf_CDUI::tf_CDUI(..) [velmi_dlhe_meno_men]"},
     };
     for (const Case& c : cases) {
-        const int before = LogLinesWith(c.logLine);
+        const int before = LogEntriesOf("TF_DUI_w", c.logText);
         std::unique_ptr<tf_CDUI> menu(c.make());
         EXPECT_STREQ(menu->name, c.name);
         EXPECT_EQ(menu->MenuClass, c.menuClass) << c.name;
         EXPECT_EQ(menu->class_id, tf_ID_CDUI);
-        EXPECT_EQ(LogLinesWith(c.logLine), before + 1) << c.logLine;
+        EXPECT_EQ(LogEntriesOf("TF_DUI_w", c.logText), before + 1) << c.logText;
     }
 }
 
-TEST_F(MenuTest, FieldDefaultsAfterConstruction) {
+// What a menu gets from its defaults alone: a list in the middle of the screen, on the white
+// net in a black border, nothing lit until the pointer comes, then the item under it filled
+// blue, pressed red; a choice or a press beside it sends it away.
+TEST_F(MenuTest, DefaultsMakeAListOnTheNetThatLightsUnderThePointer) {
+    const WORD kBlack = Raw(RGB(0, 0, 0));
     tf_CDUI menu;
-    const tf_TGLOB_GDI& g = tf_glob_GDI();
-    EXPECT_EQ(menu.HoverBrush, g.blueBrush);
-    EXPECT_EQ(menu.PressedBrush, g.redBrush);
-    EXPECT_EQ(menu.OpenBrush, g.yellowBrush);
-    EXPECT_EQ(menu.BackgroundBrush, GetStockObject(WHITE_BRUSH));
-    EXPECT_EQ(menu.Font, GetStockObject(SYSTEM_FONT));
-    EXPECT_NE(menu.ShadowPen, nullptr);
-    EXPECT_NE(menu.OutlinePen, nullptr);
-    EXPECT_EQ(menu.PendingChoice, 0);
-    EXPECT_TRUE(menu.GeometryDirty);
-    EXPECT_EQ(menu.HoverIndex, -1);
-    EXPECT_EQ(menu.PrevHoverIndex, -1);
-    EXPECT_EQ(menu.NewHoverIndex, -1);
-    EXPECT_TRUE(menu.Visible);
-    EXPECT_FALSE(menu.Locked);
-    EXPECT_EQ(menu.BackgroundMode, 1);
-    EXPECT_EQ(menu.CharWidth, 15);
-    EXPECT_EQ(menu.CharHeight, 15);
-    EXPECT_EQ(menu.HighlightStyle, 1);
-    EXPECT_EQ(menu.RoundWidth, 5);
-    EXPECT_EQ(menu.MaxRows, 0);
-    EXPECT_EQ(menu.Count(), 0);
-    // Class 2 defaults with no items: centred on the screen.
-    EXPECT_TRUE(menu.AutoHide);
-    EXPECT_EQ(menu.x, 400 - 60 - 3);
-    EXPECT_EQ(menu.y, 300 - 3);
-    EXPECT_STREQ(menu.TextMode, "CC");
-    EXPECT_STREQ(menu.IconMode, "LT");
+    menu.PRIDAJ(1, "Prvy");
+    menu.PRIDAJ(2, "Druhy");
+    menu.ZOBRAZ(back);
+    const RECT f = menu.FrameRect;
+    EXPECT_NEAR((f.left + f.right) / 2, 400, 1);
+    // Placed when built, still empty: it hangs from the middle of the screen, its border above.
+    EXPECT_LT(f.top, 300);
+    EXPECT_GE(f.top, 297);
+    const RECT first = Item(menu, 0)->Rect, second = Item(menu, 1)->Rect;
+    EXPECT_EQ(first.left, second.left);  // one under the other
+    EXPECT_LE(first.bottom, second.top);
+    EXPECT_EQ(Px(f.left, f.top), kBlack);
+    EXPECT_EQ(Px(f.right - 1, f.bottom - 1), kBlack);
+    EXPECT_GT(CountNear(back, f, RGB(255, 255, 255), 0), (f.right - f.left) * (f.bottom - f.top) / 4);
+    EXPECT_EQ(Changed(RECT{0, 0, 800, f.top}) + Changed(RECT{0, f.bottom, 800, 600}), 0);
+
+    const WORD kHover = Raw(RGB(60, 60, 255)), kPressed = Raw(RGB(255, 60, 60));
+    EXPECT_EQ(CountNear(back, kScreen, ColorrefFromRgb565(kHover), 0), 0);
+    const int x = (second.left + second.right) / 2, y = (second.top + second.bottom) / 2;
+    menu.INFORMUJ_SA(x, y, tf_MYS_POHYB);
+    menu.ZOBRAZ(back);
+    EXPECT_EQ(Px(second.left + 2, y), kHover);
+    EXPECT_NE(Px(first.left + 2, (first.top + first.bottom) / 2), kHover);
+    menu.INFORMUJ_SA(x, y, tf_MYS_STLAC);
+    menu.ZOBRAZ(back);
+    EXPECT_EQ(Px(second.left + 2, y), kPressed);
+    menu.INFORMUJ_SA(x, y, tf_MYS_PUST);  // the choice made, the menu goes
+    EXPECT_EQ(menu.PendingChoice, 2);
+    EXPECT_FALSE(menu.Visible);
+
+    menu.Visible = true;  // and a press beside it sends it away too
+    menu.INFORMUJ_SA(f.left - 5, f.top, tf_MYS_STLAC);
+    EXPECT_FALSE(menu.Visible);
 }
 
 TEST_F(MenuTest, ClassDefaults) {
@@ -122,7 +131,7 @@ TEST_F(MenuTest, FreeLayoutAndBadClassKeepEverything) {
     menu.RESET_GEOMETRIE();
     const RECT before = Item(menu, 0)->Rect;
     menu.RESET_DEFAULT(4);
-    EXPECT_EQ(LogLinesWith("TF_DUI_w(494) : tf_CDUI::RESET_DEFAULT() - zadana nekorektna trieda [4]"), 1);
+    EXPECT_EQ(LogEntriesOf("TF_DUI_w", "tf_CDUI::RESET_DEFAULT() - zadana nekorektna trieda [4]"), 1);
     EXPECT_EQ(menu.MenuClass, 1);
     menu.Nastav_Triedu(3);
     EXPECT_EQ(menu.MenuClass, 3);

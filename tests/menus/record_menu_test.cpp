@@ -40,7 +40,7 @@ TEST_F(MenuTest, RecordMenuConstruction) {
     tf_CDUIR menu;
     EXPECT_EQ(menu.class_id, tf_ID_CDUIR);
     EXPECT_STREQ(menu.name, "noname");
-    EXPECT_EQ(LogLinesWith("TF_DUIR_w(70) :   tf_CDUIR::tf_CDUIR()"), 1);
+    EXPECT_EQ(LogEntriesOf("TF_DUIR_w", "  tf_CDUIR::tf_CDUIR()"), 1);
     EXPECT_EQ(menu.CountR(), 3);
     for (int i = 0; i < 3; i++) {
         EXPECT_EQ(menu[i]->Value, i);
@@ -67,7 +67,7 @@ TEST_F(MenuTest, RecordMenuConstruction) {
     EXPECT_EQ(menu.Count(), 4);
 
     tf_CDUIR named("zoznam");
-    EXPECT_EQ(LogLinesWith("TF_DUIR_w(83) :   tf_CDUIR::tf_CDUIR(.) [zoznam]"), 1);
+    EXPECT_EQ(LogEntriesOf("TF_DUIR_w", "  tf_CDUIR::tf_CDUIR(.) [zoznam]"), 1);
 }
 
 TEST_F(RecordMenu, RowsAtOffsetZero) {
@@ -244,7 +244,7 @@ TEST_F(RecordMenu, CentringLaysOutFirst) {
 
 TEST_F(RecordMenu, LookUps) {
     EXPECT_EQ(menu.VratVolbu__indexovo(-1), nullptr);
-    EXPECT_EQ(LogLinesWith("TF_DUIR_w(439) : CHYBA: tf_CDUIR::VratVolbu__indexovo - Index mimo rozsah [-1]"), 1);
+    EXPECT_EQ(LogEntriesOf("TF_DUIR_w", "CHYBA: tf_CDUIR::VratVolbu__indexovo - Index mimo rozsah [-1]"), 1);
     EXPECT_EQ(menu.VratVolbu__indexovo(10), nullptr);
     EXPECT_EQ(menu.VratVolbu__indexovo(9)->Value, 110);
     EXPECT_EQ(menu[10], nullptr);
@@ -269,7 +269,7 @@ TEST_F(RecordMenu, PopupsOfRecordsReachTheirRows) {
     EXPECT_EQ(menu[3]->Popup, &detail);
     EXPECT_EQ(detail.Master, &menu);
     menu.Eviduj_Master_Detail_popupR__indexovo(10, &detail);
-    EXPECT_EQ(LogLinesWith("TF_DUIR_w(416) : CHYBA: CDUIR::Eviduj_Master_Detail_popupR__indexovo - Nekorektny index [10]"), 1);
+    EXPECT_EQ(LogEntriesOf("TF_DUIR_w", "CHYBA: CDUIR::Eviduj_Master_Detail_popupR__indexovo - Nekorektny index [10]"), 1);
     tf_CDUI other;
     menu.Eviduj_Master_Detail_popupR__indexovo(0, &other);
     EXPECT_EQ(menu[0]->Popup, &other);
@@ -288,9 +288,9 @@ TEST_F(MenuTest, PrivateDataLeftSetIsLogged) {
     menu->PRIDAJR(2, "b", nullptr, false)->data = &owned;
     menu->PRIDAJR(3, "c", nullptr, false);
     delete menu;
-    EXPECT_EQ(LogLinesWith("TF_DUIR_w(57) : CHYBA: ~tf_TVOLBAR() detekoval neuvolnene privatne data na (data->) !"), 2);
-    EXPECT_EQ(LogLinesWith("TF_DUIR_w(135) : tf_CDUIR::~tf_CDUIR() [subory]"), 1);
-    EXPECT_EQ(LogLinesWith("TF_DUIR_w(136) :   VOLR.count [3]"), 1);
+    EXPECT_EQ(LogEntriesOf("TF_DUIR_w", "CHYBA: ~tf_TVOLBAR() detekoval neuvolnene privatne data na (data->) !"), 2);
+    EXPECT_EQ(LogEntriesOf("TF_DUIR_w", "tf_CDUIR::~tf_CDUIR() [subory]"), 1);
+    EXPECT_EQ(LogEntriesOf("TF_DUIR_w", "  VOLR.count [3]"), 1);
     EXPECT_EQ(owned, 0);
 }
 

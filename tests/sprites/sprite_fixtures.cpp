@@ -121,6 +121,18 @@ int LogLinesWith(const std::string& text) {
     return count;
 }
 
+int LogEntriesOf(const std::string& unit, const std::string& text) {
+    std::ifstream in("tf_LOG.txt");
+    int count = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, unit.size() + 1, unit + "(") != 0) continue;
+        size_t end = line.find_first_not_of("0123456789", unit.size() + 1);
+        if (end > unit.size() + 1 && end != std::string::npos && line.compare(end, std::string::npos, ") : " + text) == 0)
+            count++;
+    }
+    return count;
+}
+
 void Shot(LPDIRECTDRAWSURFACE surface, const char* name) {
     const char* folder = std::getenv("VEXA_SHOTS");
     if (!folder || !surface) return;

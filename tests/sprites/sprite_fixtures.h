@@ -37,6 +37,9 @@ void ExpectPhase(const tf_TFAZA& p, int left, int top, int right, int bottom, in
 
 // Lines of tf_LOG.txt that contain `text`.
 int LogLinesWith(const std::string& text);
+// Entries of tf_LOG.txt that carry the tag of `unit` ("unit(line) : ", whatever the line) and
+// then exactly `text`.
+int LogEntriesOf(const std::string& unit, const std::string& text);
 // Writes the surface as BMP into $VEXA_SHOTS (when set) for looking at.
 void Shot(LPDIRECTDRAWSURFACE surface, const char* name);
 

@@ -178,7 +178,8 @@ TEST_F(BmpFiles, FailedWritesLeaveNothingUnderTheFinalName) {
 // The file is written under a short temporary name first, so the longest name a folder
 // takes is still written.
 TEST_F(BmpFiles, LongestFileNameIsWritten) {
-    const std::string name = std::string(251, 'n') + ".bmp";
+    std::string name(251, 'n');
+    name += ".bmp";
     tf_BMP_VYTVOR_BMP_0_celySRF_doFILE(Pattern(5, 2), name.c_str());
     EXPECT_EQ(ReadBytes(name).size(), 86u);
 }

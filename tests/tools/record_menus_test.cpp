@@ -241,8 +241,8 @@ TEST_F(RecordMenus, BadFolderArgumentsAreLoggedAndAddNothing) {
     EXPECT_EQ(folders.LOAD(folder.c_str(), ""), 0);
     EXPECT_EQ(files.LOAD(Here("nie je").c_str(), false), 0);  // missing: silently empty
     EXPECT_EQ(files.CountR() + folders.CountR(), 0);
-    EXPECT_EQ(LogLinesWith("TF_UTL_w(144) : Doslo k chybe pri nacitani BMP suborov [X]"), 1);
-    EXPECT_EQ(LogLinesWith("TF_UTL_w(400) : Doslo k chybe pri nacitani adresarov [X]"), 1);
+    EXPECT_EQ(LogEntriesOf("TF_UTL_w", "Doslo k chybe pri nacitani BMP suborov [X]"), 1);
+    EXPECT_EQ(LogEntriesOf("TF_UTL_w", "Doslo k chybe pri nacitani adresarov [X]"), 1);
 }
 
 TEST_F(RecordMenus, FolderMenuListsSubFolders) {

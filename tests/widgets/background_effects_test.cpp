@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/platform/fault_injection.h"
-#include "menus/background_effects.h"
+#include "widgets/background_effects.h"
 #include "widget_fixtures.h"
 
 namespace {

@@ -49,10 +49,15 @@ int CountNear(LPDIRECTDRAWSURFACE surface, RECT area, COLORREF colour, int toler
 }
 
 bool SamePixels(LPDIRECTDRAWSURFACE a, LPDIRECTDRAWSURFACE b) {
+    return SamePixels(a, b, RECT{0, 0, 1 << 30, 1 << 30});
+}
+
+bool SamePixels(LPDIRECTDRAWSURFACE a, LPDIRECTDRAWSURFACE b, RECT area) {
     Locked la(a), lb(b);
     if (!la.ok || !lb.ok || la.W() != lb.W() || la.H() != lb.H()) return false;
-    for (int y = 0; y < la.H(); y++)
-        if (!std::equal(la.Row(y), la.Row(y) + la.W(), lb.Row(y))) return false;
+    const int left = std::max(0, (int)area.left), right = std::min(la.W(), (int)area.right);
+    for (int y = std::max(0, (int)area.top); y < std::min(la.H(), (int)area.bottom); y++)
+        if (!std::equal(la.Row(y) + left, la.Row(y) + right, lb.Row(y) + left)) return false;
     return true;
 }
 

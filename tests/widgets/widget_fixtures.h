@@ -12,8 +12,10 @@ void FillRaw(LPDIRECTDRAWSURFACE surface, int left, int top, int right, int bott
 // Pixels of the rectangle (right and bottom excluded) whose colour lies within `tolerance`
 // of `colour` in each component (anti-aliased text comes in shades).
 int CountNear(LPDIRECTDRAWSURFACE surface, RECT area, COLORREF colour, int tolerance);
-// Whether two surfaces of the same size hold the same pixels.
+// Whether two surfaces of the same size hold the same pixels (in the area: right and bottom
+// excluded).
 bool SamePixels(LPDIRECTDRAWSURFACE a, LPDIRECTDRAWSURFACE b);
+bool SamePixels(LPDIRECTDRAWSURFACE a, LPDIRECTDRAWSURFACE b, RECT area);
 
 // A sheet of width x height filled with `fill`, with `border` as its border colour and a
 // border frame around the whole sheet.

@@ -8,6 +8,11 @@
 struct IDirectSoundBuffer;
 struct PlatformProblem;
 
+// The size of a screen that is not there to be measured (headless, or no video): the
+// library's own 800 x 600.
+inline constexpr int kDefaultScreenW = 800;
+inline constexpr int kDefaultScreenH = 600;
+
 struct PlatformEvent {
     UINT message;
     WPARAM wParam;

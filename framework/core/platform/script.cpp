@@ -11,7 +11,6 @@
 
 #include <sys/stat.h>
 
-#include "core/globals.h"
 #include "diagnostics.h"
 #include "platform_start.h"
 #include "safe_file.h"
@@ -126,8 +125,9 @@ void WriteShot(const ScriptLine& line) {
                                        b->frameHeight);
     } else {
         // Nothing shown yet: the screen is black.
-        std::vector<uint16_t> black((size_t)tf_SCREEN_W * tf_SCREEN_H, 0);
-        written = Platform_WriteBmp565(line.path.c_str(), black.data(), tf_SCREEN_W * 2, tf_SCREEN_W, tf_SCREEN_H);
+        std::vector<uint16_t> black((size_t)kDefaultScreenW * kDefaultScreenH, 0);
+        written = Platform_WriteBmp565(line.path.c_str(), black.data(), kDefaultScreenW * 2, kDefaultScreenW,
+                                       kDefaultScreenH);
     }
     if (!written) {
         g_runner.writeFailed = true;

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <thread>
 
-#include "core/globals.h"
 #include "core/platform/diagnostics.h"
 #include "core/platform/direct_sound.h"
 #include "core/platform/sound_mixer.h"
@@ -132,11 +131,11 @@ void HeadlessBackend::ShowMessageBox(const char* text, const char* caption) {
 }
 
 int HeadlessBackend::ScreenWidth() {
-    return tf_SCREEN_W;
+    return kDefaultScreenW;
 }
 
 int HeadlessBackend::ScreenHeight() {
-    return tf_SCREEN_H;
+    return kDefaultScreenH;
 }
 
 HeadlessBackend* Platform_NewHeadlessBackendWith(bool virtualClock, bool audioDevice) {

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
 #include "core/platform/diagnostics.h"
 #include "core/platform/direct_sound.h"
 #include "core/platform/display/frame_changes.h"
@@ -386,12 +385,12 @@ struct SdlBackend : Backend {
 
     int ScreenWidth() override {
         SDL_DisplayMode mode;
-        return videoReady && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.w : tf_SCREEN_W;
+        return videoReady && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.w : kDefaultScreenW;
     }
 
     int ScreenHeight() override {
         SDL_DisplayMode mode;
-        return videoReady && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : tf_SCREEN_H;
+        return videoReady && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : kDefaultScreenH;
     }
 };
 

@@ -1,4 +1,4 @@
-#include "menus/background_effects.h"
+#include "widgets/background_effects.h"
 #include "core/globals.h"
 #include "sprites/bitmap_loading.h"
 

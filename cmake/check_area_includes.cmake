@@ -1,0 +1,88 @@
+# cmake -DAREAS_FILE=areas.cmake -DROOT=folder -P check_area_includes.cmake
+#
+# Checks that the library's areas say what they use. AREAS_FILE sets AREAS (the area names) and,
+# for each area, <area>_FOLDER (relative to ROOT), <area>_SOURCES and <area>_DEPENDS. A file
+# belongs to the area with the longest folder that holds it (tools/editor before tools), and
+#  - every #include "..." of a file names a file of its own area or of an area it DEPENDS on;
+#  - every area in DEPENDS is included at least once;
+#  - every .cpp in an area's folders is among its SOURCES.
+# Each problem is printed on a line starting with "area check: "; any problem fails the run.
+cmake_minimum_required(VERSION 3.25)
+include(${AREAS_FILE})
+get_filename_component(root "${ROOT}" ABSOLUTE)
+
+# The area of the file at `path` (relative to the root), or "" when no area's folder holds it.
+function(area_of path out)
+  set(best "")
+  set(bestLength -1)
+  foreach(area IN LISTS AREAS)
+    string(LENGTH "${${area}_FOLDER}" length)
+    string(FIND "${path}" "${${area}_FOLDER}/" at)
+    if(at EQUAL 0 AND length GREATER bestLength)
+      set(best ${area})
+      set(bestLength ${length})
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+set(problems "")
+foreach(area IN LISTS AREAS)
+  set(${area}_USED "")
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE "${root}" "${root}/*.h" "${root}/*.cpp")
+list(SORT files)
+foreach(file IN LISTS files)
+  area_of("${file}" area)
+  if(NOT area)
+    continue()
+  endif()
+  if(file MATCHES "\\.cpp$")
+    file(RELATIVE_PATH inFolder "${root}/${${area}_FOLDER}" "${root}/${file}")
+    if(NOT inFolder IN_LIST ${area}_SOURCES)
+      list(APPEND problems "${file} is in the folder of ${area} but not among its SOURCES")
+    endif()
+  endif()
+  get_filename_component(folder "${root}/${file}" DIRECTORY)
+  file(STRINGS "${root}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" name "${line}")
+    # The compiler looks beside the including file first, then in the root.
+    if(EXISTS "${folder}/${name}")
+      get_filename_component(target "${folder}/${name}" ABSOLUTE)
+    elseif(EXISTS "${root}/${name}")
+      get_filename_component(target "${root}/${name}" ABSOLUTE)
+    else()
+      list(APPEND problems "${file} includes \"${name}\", which is not in the library")
+      continue()
+    endif()
+    file(RELATIVE_PATH target "${root}" "${target}")
+    area_of("${target}" targetArea)
+    if(targetArea STREQUAL area)
+      continue()
+    elseif(NOT targetArea)
+      list(APPEND problems "${file} includes \"${name}\", which belongs to no area")
+    elseif(targetArea IN_LIST ${area}_DEPENDS)
+      list(APPEND ${area}_USED ${targetArea})
+    else()
+      list(APPEND problems "${file} includes \"${name}\" of ${targetArea}, which ${area} does not list in DEPENDS")
+    endif()
+  endforeach()
+endforeach()
+
+foreach(area IN LISTS AREAS)
+  foreach(dependency IN LISTS ${area}_DEPENDS)
+    if(NOT dependency IN_LIST ${area}_USED)
+      list(APPEND problems "${area} lists ${dependency} in DEPENDS but includes none of its headers")
+    endif()
+  endforeach()
+endforeach()
+
+foreach(problem IN LISTS problems)
+  message("area check: ${problem}")
+endforeach()
+list(LENGTH problems count)
+if(count GREATER 0)
+  message(FATAL_ERROR "${count} problem(s) in the areas' includes and sources")
+endif()
