@@ -3,6 +3,7 @@
 #include "core/platform/gdi.h"
 #include "display_dialog.h"
 #include "scene_tools.h"
+#include "teacher_settings.h"
 
 int backgroundMode = BACKGROUND_USER;
 int backgroundLevel = 30;
@@ -47,4 +48,10 @@ void ApplyBackgroundMode(int mode) {
         default:
             break;
     }
+}
+
+void StartBackground() {
+    if (!teacherSettings.projectorPalette) return;
+    backgroundMode = BACKGROUND_WHITE;
+    ApplyBackgroundMode(BACKGROUND_WHITE);
 }

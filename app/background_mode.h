@@ -15,3 +15,5 @@ void SetUserBackground(int level);
 // The background and label colours of a mode (the user's level for mode 4); any other
 // mode changes nothing.
 void ApplyBackgroundMode(int mode);
+// The background the palette starts with: white under the projector's, with black labels.
+void StartBackground();

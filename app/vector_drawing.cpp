@@ -141,6 +141,6 @@ void DrawBody(HDC dc, const CBody& b) {
         DrawForceArrow(dc, b.x, b.y, b.sumX, b.sumY, sceneTools.resultantPen, sceneTools.resultantBrush, "");
     if (showVelocity) {
         HPEN pen = (HPEN)GetStockObject(darkLabels ? BLACK_PEN : WHITE_PEN);
-        DrawForceArrow(dc, b.x, b.y, 3 * b.vx, 3 * b.vy, pen, (HBRUSH)GetStockObject(GRAY_BRUSH), "v");
+        DrawForceArrow(dc, b.x, b.y, 3 * b.vx, 3 * b.vy, pen, sceneTools.velocityBrush, "v");
     }
 }
