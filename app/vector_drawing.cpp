@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "angles.h"
 #include "body.h"
@@ -11,6 +12,7 @@
 #include "experiments.h"
 #include "label_places.h"
 #include "scene_tools.h"
+#include "teacher_settings.h"
 
 namespace {
 
@@ -31,6 +33,13 @@ void HeadOffsets(double theta, int length, double spread, bool reversed, POINT* 
 void Triangle(HDC dc, POINT tip, POINT a, POINT b) {
     POINT points[3] = {tip, {tip.x - a.x, tip.y - a.y}, {tip.x - b.x, tip.y - b.y}};
     Polygon(dc, points, 3);
+}
+
+// An arrow's label: its name, and with the magnitudes on its size (forces in the units of
+// the sliders and the trace, the velocity in pixels per step), rounded to a whole number.
+std::string ArrowLabel(const std::string& name, double x, double y) {
+    if (!teacherSettings.magnitudes) return name;
+    return name + " " + std::to_string(std::lround(std::hypot(x, y)));
 }
 
 }  // namespace
@@ -80,7 +89,16 @@ void DrawForceArrow(HDC dc, double x, double y, double fx, double fy, HPEN pen, 
     Triangle(dc, tip, a, b);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, labelColour);
-    const POINT at = PlaceLabel(dc, fx > 0 ? tip.x + 7 : tip.x - 27, tip.y - 7, label);
+    int left = tip.x - 27;
+    // A label longer than a name still ends left of the tip, or goes right of it where the
+    // screen leaves no room on the left.
+    if (teacherSettings.magnitudes) {
+        SIZE size = {0, 0};
+        GetTextExtentPoint32A(dc, label, (int)std::strlen(label), &size);
+        left = tip.x - 7 - size.cx;
+        if (left < 0) left = tip.x + 7;
+    }
+    const POINT at = PlaceLabel(dc, fx > 0 ? tip.x + 7 : left, tip.y - 7, label);
     TextOutA(dc, at.x, at.y, label, (int)std::strlen(label));
 }
 
@@ -135,12 +153,16 @@ void DrawBody(HDC dc, const CBody& b) {
         for (int i = 0; i < FORCE_SLOTS; ++i)
             if (b.forceOn[i])
                 DrawForceArrow(dc, b.x, b.y, b.forces[i].fx, b.forces[i].fy, sceneTools.forcePen,
-                               sceneTools.forceBrush, forceLabels[i].c_str());
+                               sceneTools.forceBrush,
+                               ArrowLabel(forceLabels[i], b.forces[i].fx, b.forces[i].fy).c_str());
     }
+    // The resultant has no name of its own until it shows its size.
     if (showResultant)
-        DrawForceArrow(dc, b.x, b.y, b.sumX, b.sumY, sceneTools.resultantPen, sceneTools.resultantBrush, "");
+        DrawForceArrow(dc, b.x, b.y, b.sumX, b.sumY, sceneTools.resultantPen, sceneTools.resultantBrush,
+                       ArrowLabel(teacherSettings.magnitudes ? "F" : "", b.sumX, b.sumY).c_str());
     if (showVelocity) {
         HPEN pen = (HPEN)GetStockObject(darkLabels ? BLACK_PEN : WHITE_PEN);
-        DrawForceArrow(dc, b.x, b.y, 3 * b.vx, 3 * b.vy, pen, sceneTools.velocityBrush, "v");
+        DrawForceArrow(dc, b.x, b.y, 3 * b.vx, 3 * b.vy, pen, sceneTools.velocityBrush,
+                       ArrowLabel("v", b.vx, b.vy).c_str());
     }
 }

@@ -12,6 +12,7 @@
 #include "scene.h"
 #include "scene_tools.h"
 #include "surface_fixture.h"
+#include "teacher_settings.h"
 #include "vector_drawing.h"
 #include "world.h"
 
@@ -30,6 +31,7 @@ protected:
     }
     static void TearDownTestSuite() { DeleteSceneTools(); }
     void SetUp() override {
+        teacherSettings = TeacherSettings();
         ResetWorld(EXPERIMENT_GROUND);
         ReleaseInclineHandles();
         Place(400, 300);
@@ -37,6 +39,7 @@ protected:
     void Arrow(double fx, double fy) {
         DrawForceArrow(s.dc, body.x, body.y, fx, fy, sceneTools.forcePen, sceneTools.forceBrush, "Fg");
     }
+    void TearDown() override { teacherSettings = TeacherSettings(); }
     TestSurface s;
 };
 
@@ -73,6 +76,40 @@ TEST_F(Drawing, LabelSitsRightOfARightwardTipAndTwentySevenLeftOfALeftwardOne) {
     EXPECT_GT(s.Count(333, 293, 351, 310, kWhite), 10);
     EXPECT_EQ(s.Count(351, 285, 480, 315, kWhite), 0);
     EXPECT_EQ(s.Count(320, 285, 333, 315, kWhite), 0);
+}
+
+// With the magnitudes on, each label is its name and its size in the program's units: mass 8
+// under gravity 25 is "Fg 200"; the resultant is "F" and the velocity "v" in pixels per step.
+// Each label is compared, pixel for pixel, with its expected text written where it stands.
+TEST_F(Drawing, MagnitudesStandBesideTheNames) {
+    teacherSettings.magnitudes = true;
+    Place(400, 300, -40, 0);  // in the air, moving left: the velocity's label clear of the body
+    body.ComputeForces();
+    ASSERT_EQ(body.forces[FORCE_GRAVITY].fy, 200);
+    DrawBody(s.dc, body);
+    const char* expected[] = {"Fg 200", "F 200", "v 40"};
+    ASSERT_EQ(labelPlaces.labels.size(), std::size(expected));
+    TestSurface written;
+    SetBkMode(written.dc, TRANSPARENT);
+    SetTextColor(written.dc, kWhite);
+    for (size_t i = 0; i < std::size(expected); i++) {
+        const RECT r = labelPlaces.labels[i];
+        written.Clear(0);
+        TextOutA(written.dc, r.left, r.top, expected[i], (int)std::strlen(expected[i]));
+        int differing = 0;
+        for (int y = r.top; y < r.bottom; y++)
+            for (int x = r.left; x < r.right; x++) differing += s.Is(x, y, kWhite) != written.Is(x, y, kWhite);
+        EXPECT_EQ(differing, 0) << expected[i];
+        EXPECT_GT(written.Count(r.left, r.top, r.right, r.bottom, kWhite), 20) << expected[i];
+    }
+    // The longer label of a leftward arrow still ends left of its tip (352, 300).
+    EXPECT_LE(labelPlaces.labels[2].right, 352 - 7);
+    // Off, the names stand alone and the resultant has none.
+    teacherSettings.magnitudes = false;
+    labelPlaces = LabelPlaces();
+    DrawBody(s.dc, body);
+    ASSERT_EQ(labelPlaces.labels.size(), 2u);
+    EXPECT_EQ(labelPlaces.labels[1].left, 352 - 27);
 }
 
 TEST_F(Drawing, BodyOnTheSlopeIsDrawnTilted) {
