@@ -1,6 +1,7 @@
 // The body with its force arrows, resultant and velocity.
 #include "vector_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,9 @@ namespace {
 
 constexpr double kArrowScale = 0.4;  // arrows are drawn at 0.4 of the force
 constexpr int kShortArrow = 20;      // components up to this get no head and no label
+constexpr int kEdge = 3;             // a shortened arrow's tip stays this far inside the screen
+constexpr double kBreakGap = 6;      // half the gap in a shortened arrow's shaft
+constexpr double kBreakMark = 7;     // half the length of each stroke beside the gap
 
 // The two back corners of an arrow head of `length` along theta, `spread` either side;
 // reversed for arrows that point to the left (or straight up).
@@ -33,6 +37,39 @@ void HeadOffsets(double theta, int length, double spread, bool reversed, POINT* 
 void Triangle(HDC dc, POINT tip, POINT a, POINT b) {
     POINT points[3] = {tip, {tip.x - a.x, tip.y - a.y}, {tip.x - b.x, tip.y - b.y}};
     Polygon(dc, points, 3);
+}
+
+// The part of (dx, dy) that an arrow from (x, y) can go before it leaves the screen (or
+// runs under the menu bar): 1 when all of it stays on.
+double OnScreenPart(double x, double y, double dx, double dy) {
+    double part = 1;
+    auto limit = [&part](double from, double along, double low, double high) {
+        if (along > 0 && from + along > high && from < high) part = std::min(part, (high - from) / along);
+        if (along < 0 && from + along < low && from > low) part = std::min(part, (low - from) / along);
+    };
+    limit(x, dx, kEdge, tf_SCREEN_W - 1 - kEdge);
+    limit(y, dy, labelPlaces.menuBarBottom + kEdge, tf_SCREEN_H - 1 - kEdge);
+    return part;
+}
+
+// A shaft with a gap half way, marked by a slanted stroke on each side: the arrow is longer
+// than it is drawn.
+void DrawBrokenShaft(HDC dc, POINT from, POINT to) {
+    const double dx = to.x - from.x, dy = to.y - from.y, length = std::sqrt(dx * dx + dy * dy);
+    if (length < 4 * kBreakGap) {
+        DrawLine(dc, from.x, from.y, to.x, to.y);
+        return;
+    }
+    const double ux = dx / length, uy = dy / length;
+    // Across the shaft, leaning a little along it.
+    const double mx = (-uy + 0.5 * ux) * kBreakMark, my = (ux + 0.5 * uy) * kBreakMark;
+    const double middle = length / 2;
+    for (int side : {-1, 1}) {
+        const double cx = from.x + ux * (middle + side * kBreakGap), cy = from.y + uy * (middle + side * kBreakGap);
+        const POINT end = side < 0 ? from : to;
+        DrawLine(dc, end.x, end.y, (int)cx, (int)cy);
+        DrawLine(dc, (int)(cx - mx), (int)(cy - my), (int)(cx + mx), (int)(cy + my));
+    }
 }
 
 // An arrow's label: its name, and with the magnitudes on its size (forces in the units of
@@ -74,9 +111,20 @@ void DrawDoubleArrowHalf(int x, int y, double dx, double dy, HDC dc) {
 }
 
 void DrawForceArrow(HDC dc, double x, double y, double fx, double fy, HPEN pen, HBRUSH brush, const char* label) {
-    POINT tip = {(int)(fx * kArrowScale + x), (int)(fy * kArrowScale + y)};
+    double scale = kArrowScale;
+    bool shortened = false;
+    if (teacherSettings.arrowsFitted) {
+        scale *= teacherSettings.arrowFactor;
+        const double part = OnScreenPart(x, y, fx * scale, fy * scale);
+        shortened = part < 1;
+        scale *= part;
+    }
+    POINT tip = {(int)(fx * scale + x), (int)(fy * scale + y)};
     SelectObject(dc, pen);
-    DrawLine(dc, (int)x, (int)y, tip.x, tip.y);
+    if (shortened)
+        DrawBrokenShaft(dc, {(int)x, (int)y}, tip);
+    else
+        DrawLine(dc, (int)x, (int)y, tip.x, tip.y);
     const int tx = (int)fx, ty = (int)fy;
     if (std::abs(tx) <= kShortArrow && std::abs(ty) <= kShortArrow) return;
     // A force under one unit across is drawn as vertical; its head then follows fy, so
