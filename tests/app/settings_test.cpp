@@ -215,4 +215,33 @@ TEST_F(SettingsFile, ArgumentsOverTheFile) {
     teacherSettings = TeacherSettings();
 }
 
+// The desktop entry's action for the projector starts the program with the projector's
+// palette, the magnitudes and arrows kept on the screen.
+TEST(DesktopEntry, ProjectorActionTurnsOnPaletteMagnitudesAndFittedArrows) {
+    std::ifstream entry(VEXA_SOURCE_DIR "/packaging/sk.davez.Vexa.desktop");
+    std::string line, exec;
+    bool inAction = false, named = false;
+    while (std::getline(entry, line)) {
+        if (line.rfind('[', 0) == 0) inAction = line == "[Desktop Action projector]";
+        if (inAction && line == "Name=Vexa pre projektor") named = true;
+        if (inAction && line.rfind("Exec=", 0) == 0) exec = line.substr(5);
+    }
+    EXPECT_TRUE(named);
+    std::vector<std::string> words;
+    for (size_t at = 0; at <= exec.size();) {
+        const size_t space = std::min(exec.find(' ', at), exec.size());
+        words.push_back(exec.substr(at, space - at));
+        at = space + 1;
+    }
+    ASSERT_EQ(words.front(), "Vexa");
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    teacherSettings = TeacherSettings();
+    ASSERT_TRUE(TeacherSettings_Start((int)argv.size(), argv.data(), true));
+    EXPECT_TRUE(teacherSettings.projectorPalette);
+    EXPECT_TRUE(teacherSettings.magnitudes);
+    EXPECT_TRUE(teacherSettings.arrowsFitted);
+    teacherSettings = TeacherSettings();
+}
+
 }  // namespace
