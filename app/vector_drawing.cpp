@@ -19,6 +19,7 @@ namespace {
 
 constexpr double kArrowScale = 0.4;  // arrows are drawn at 0.4 of the force
 constexpr int kShortArrow = 20;      // components up to this get no head and no label
+constexpr double kBubbleAnchor = 0.32;  // a force's bubble points at 4/5 of its arrow
 constexpr int kEdge = 3;             // a shortened arrow's tip stays this far inside the screen
 constexpr double kBreakGap = 6;      // half the gap in a shortened arrow's shaft
 constexpr double kBreakMark = 7;     // half the length of each stroke beside the gap
@@ -110,15 +111,25 @@ void DrawDoubleArrowHalf(int x, int y, double dx, double dy, HDC dc) {
     DrawLine(dc, x, y, shaftEnd.x, shaftEnd.y);
 }
 
+double ArrowScale(double x, double y, double fx, double fy, bool* shortened) {
+    *shortened = false;
+    if (!teacherSettings.arrowsFitted) return kArrowScale;
+    const double scale = kArrowScale * teacherSettings.arrowFactor;
+    const double part = OnScreenPart(x, y, fx * scale, fy * scale);
+    *shortened = part < 1;
+    return scale * part;
+}
+
+POINT ShaftPoint(double x, double y, double fx, double fy) {
+    if (!teacherSettings.arrowsFitted) return {(int)(fx * kBubbleAnchor + x), (int)(fy * kBubbleAnchor + y)};
+    bool shortened;
+    const double along = ArrowScale(x, y, fx, fy, &shortened) * (kBubbleAnchor / kArrowScale);
+    return {(int)(fx * along + x), (int)(fy * along + y)};
+}
+
 void DrawForceArrow(HDC dc, double x, double y, double fx, double fy, HPEN pen, HBRUSH brush, const char* label) {
-    double scale = kArrowScale;
-    bool shortened = false;
-    if (teacherSettings.arrowsFitted) {
-        scale *= teacherSettings.arrowFactor;
-        const double part = OnScreenPart(x, y, fx * scale, fy * scale);
-        shortened = part < 1;
-        scale *= part;
-    }
+    bool shortened;
+    const double scale = ArrowScale(x, y, fx, fy, &shortened);
     POINT tip = {(int)(fx * scale + x), (int)(fy * scale + y)};
     SelectObject(dc, pen);
     if (shortened)

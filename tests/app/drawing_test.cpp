@@ -163,6 +163,9 @@ TEST_F(Drawing, ArrowLongerThanTheScreenEndsAtTheEdgeWithHeadAndLabel) {
             EXPECT_GT(s.Count(label.left, label.top, label.right, label.bottom, kWhite), 10);
             EXPECT_GE(gaps(t), 5);
             EXPECT_LE(gaps(t), 16);
+            // The force's description bubble points at its shaft as drawn, on the screen.
+            const POINT anchor = ShaftPoint(400, 300, c.fx, c.fy);
+            EXPECT_TRUE(s.Is(anchor.x, anchor.y, kForceColour));
         }
     }
     // An arrow that fits is the same, pixel for pixel, fitted or not.
