@@ -1,5 +1,7 @@
 #include "teacher_settings.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -132,7 +134,10 @@ bool TeacherSettings_Load(TeacherSettings* settings) {
     FILE* file = fdopen(descriptor, "r");
     std::string text(kLargestFile + 1, '\0');
     text.resize(file ? std::fread(text.data(), 1, text.size(), file) : 0);
-    if (file) std::fclose(file);
+    if (file)
+        std::fclose(file);
+    else
+        close(descriptor);
     std::string error = "longer than any settings file";
     if (text.size() <= kLargestFile && TeacherSettings_Parse(text, settings, &error)) return true;
     Platform_Warn("settings", "%s is ignored: %s", path.c_str(), error.c_str());
