@@ -95,21 +95,23 @@ bool UnderAWidget(int x, int y) {
 // Every pixel of a drawn colour in the scene against every surface pixel within 3 screen
 // pixels of it (the pixels between, blended at the edges, belong to neither).
 std::map<std::pair<int, int>, Pair> Neighbours(const std::vector<uint32_t>& screen) {
-    std::map<uint32_t, int> drawn, surface;
-    for (int i = 0; i < (int)std::size(kDrawn); i++) drawn[OnScreen(kDrawn[i].value)] = i;
-    for (int i = 0; i < (int)std::size(kSurfaces); i++) surface[OnScreen(kSurfaces[i].value)] = i;
+    // Each screen colour's index among the drawn colours (from 1) or the surfaces (from 101).
+    std::vector<uint8_t> kind(1 << 24, 0);
+    for (int i = 0; i < (int)std::size(kDrawn); i++) kind[OnScreen(kDrawn[i].value)] = uint8_t(1 + i);
+    for (int i = 0; i < (int)std::size(kSurfaces); i++) kind[OnScreen(kSurfaces[i].value)] = uint8_t(101 + i);
     std::map<std::pair<int, int>, Pair> pairs;
     constexpr int r = 3;
     for (int y = r; y < kScreenH - r; y++)
         for (int x = r; x < kScreenW - r; x++) {
-            const auto d = drawn.find(screen[(size_t)y * kScreenW + x]);
-            if (d == drawn.end() || UnderAWidget(x, y)) continue;
+            const uint32_t colour = screen[(size_t)y * kScreenW + x];
+            const int d = kind[colour] - 1;
+            if (d < 0 || d >= 100 || UnderAWidget(x, y)) continue;
             for (int dy = -r; dy <= r; dy++)
                 for (int dx = -r; dx <= r; dx++) {
-                    const auto s = surface.find(screen[(size_t)(y + dy) * kScreenW + x + dx]);
-                    if (s == surface.end()) continue;
-                    Pair& p = pairs[{d->second, s->second}];
-                    if (p.count++ == 0) p = {1, Contrast(d->first, s->first), x, y};
+                    const uint32_t near = screen[(size_t)(y + dy) * kScreenW + x + dx];
+                    if (kind[near] <= 100) continue;
+                    Pair& p = pairs[{d, kind[near] - 101}];
+                    if (p.count++ == 0) p = {1, Contrast(colour, near), x, y};
                 }
         }
     return pairs;
