@@ -2,6 +2,7 @@
 
 #include "core/platform/gdi.h"
 #include "scene/scene_tools.h"
+#include "scene/teacher_settings.h"
 
 int backgroundMode = BACKGROUND_USER;
 int backgroundLevel = 30;
@@ -46,4 +47,10 @@ void ApplyBackgroundMode(int mode, int userLevel) {
         default:
             break;
     }
+}
+
+void StartBackground() {
+    if (!teacherSettings.projectorPalette) return;
+    backgroundMode = BACKGROUND_WHITE;
+    ApplyBackgroundMode(BACKGROUND_WHITE, backgroundLevel);
 }

@@ -15,3 +15,5 @@ void SetUserBackground(int level);
 // The background and label colours of a mode (`userLevel` for mode 4); any other mode
 // changes nothing.
 void ApplyBackgroundMode(int mode, int userLevel);
+// The background the palette starts with: white under the projector's, with black labels.
+void StartBackground();

@@ -12,6 +12,7 @@
 #include "physics/experiments.h"
 #include "scene/label_places.h"
 #include "scene/scene_tools.h"
+#include "scene/vector_drawing.h"
 
 namespace {
 
@@ -101,11 +102,11 @@ std::vector<DescriptionBubble> DescriptionBubbles(HDC dc) {
         if (!body.forceOn[i]) continue;
         const ForceSlot& f = body.forces[i];
         if (std::abs((int)f.fx) <= 20 && std::abs((int)f.fy) <= 20) continue;
-        int ax = (int)(f.fx * 0.32 + body.x), ay = (int)(f.fy * 0.32 + body.y);
+        const POINT a = ShaftPoint(body.x, body.y, f.fx, f.fy);
         if (f.fy > 0)
-            bubbles.push_back({ax, ay, -40, 15, 100, 28, forceNames[i].c_str(), {}});
+            bubbles.push_back({a.x, a.y, -40, 15, 100, 28, forceNames[i].c_str(), {}});
         else
-            bubbles.push_back({ax, ay, 20, -40, 100, 28, forceNames[i].c_str(), {}});
+            bubbles.push_back({a.x, a.y, 20, -40, 100, 28, forceNames[i].c_str(), {}});
     }
 
     // The lines under the text widen their bubble as the text widens it.

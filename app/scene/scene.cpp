@@ -44,7 +44,7 @@ void DrawEnvironment(HDC dc) {
 void DrawTitle(HDC dc) {
     SelectObject(dc, sceneTools.titleFont);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, 0xFF0000);
+    SetTextColor(dc, sceneTools.titleColour);
     const char* title = CurrentExperiment().title;
     TextOutA(dc, kTitleX, kTitleY, title, (int)std::strlen(title));
 }
@@ -53,7 +53,7 @@ void DrawStopMark(HDC dc) {
     if (!paused) return;
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, 0x0000FF);
+    SetTextColor(dc, sceneTools.stopColour);
     TextOutA(dc, kStopX, kStopY, kStop, (int)std::strlen(kStop));
 }
 

@@ -24,6 +24,9 @@ struct SceneTools {
     HPEN springPen;
     HBRUSH backgroundBrush;
     HFONT titleFont;
+    HBRUSH velocityBrush;  // the velocity arrow's head
+    COLORREF titleColour;
+    COLORREF stopColour;
 };
 extern SceneTools sceneTools;
 
@@ -37,7 +40,8 @@ extern BYTE showVelocity;
 extern std::string forceLabels[FORCE_SLOTS];
 extern std::string forceNames[FORCE_SLOTS];
 
-// Pens and brushes of the scene, the background brush among them.
+// Pens and brushes of the scene, the background brush among them, in the palette the
+// teacher chose.
 void CreateSceneTools();
 void CreateTitleFont();
 void CopyForceTexts();

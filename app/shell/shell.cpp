@@ -1,6 +1,7 @@
 #include "dialogs/log_off.h"
 #include "shell/shell.h"
 
+#include "scene/background_mode.h"
 #include "core/globals.h"
 #include "core/log.h"
 #include "core/platform/platform_start.h"
@@ -68,6 +69,7 @@ int InitApp(HINSTANCE instance, int showCommand) {
 
     BuildWidgets();
     CreateSceneTools();
+    StartBackground();
     ResetEnvironment();
     SelectExperiment(experimentIndex);
     CreateTitleFont();

@@ -13,6 +13,8 @@
 #include "scene/scene_tools.h"
 #include "scene/vector_drawing.h"
 #include "surface_fixture.h"
+#include "scene/teacher_settings.h"
+#include "scene/vector_drawing.h"
 #include "world.h"
 
 namespace {
@@ -30,6 +32,7 @@ protected:
     }
     static void TearDownTestSuite() { DeleteSceneTools(); }
     void SetUp() override {
+        teacherSettings = TeacherSettings();
         ResetWorld(EXPERIMENT_GROUND);
         ReleaseInclineHandles();
         Place(400, 300);
@@ -37,6 +40,7 @@ protected:
     void Arrow(double fx, double fy) {
         DrawForceArrow(s.dc, body.x, body.y, fx, fy, sceneTools.forcePen, sceneTools.forceBrush, "Fg");
     }
+    void TearDown() override { teacherSettings = TeacherSettings(); }
     TestSurface s;
 };
 
@@ -73,6 +77,112 @@ TEST_F(Drawing, LabelSitsRightOfARightwardTipAndTwentySevenLeftOfALeftwardOne) {
     EXPECT_GT(s.Count(333, 293, 351, 310, kWhite), 10);
     EXPECT_EQ(s.Count(351, 285, 480, 315, kWhite), 0);
     EXPECT_EQ(s.Count(320, 285, 333, 315, kWhite), 0);
+}
+
+// With the magnitudes on, each label is its name and its size in the program's units: mass 8
+// under gravity 25 is "Fg 200"; the resultant is "F" and the velocity "v" in pixels per step.
+// Each label is compared, pixel for pixel, with its expected text written where it stands.
+TEST_F(Drawing, MagnitudesStandBesideTheNames) {
+    teacherSettings.magnitudes = true;
+    Place(400, 300, -40, 0);  // in the air, moving left: the velocity's label clear of the body
+    body.ComputeForces();
+    ASSERT_EQ(body.forces[FORCE_GRAVITY].fy, 200);
+    DrawBody(s.dc, body);
+    const char* expected[] = {"Fg 200", "F 200", "v 40"};
+    ASSERT_EQ(labelPlaces.labels.size(), std::size(expected));
+    TestSurface written;
+    SetBkMode(written.dc, TRANSPARENT);
+    SetTextColor(written.dc, kWhite);
+    for (size_t i = 0; i < std::size(expected); i++) {
+        const RECT r = labelPlaces.labels[i];
+        written.Clear(0);
+        TextOutA(written.dc, r.left, r.top, expected[i], (int)std::strlen(expected[i]));
+        int differing = 0;
+        for (int y = r.top; y < r.bottom; y++)
+            for (int x = r.left; x < r.right; x++) differing += s.Is(x, y, kWhite) != written.Is(x, y, kWhite);
+        EXPECT_EQ(differing, 0) << expected[i];
+        EXPECT_GT(written.Count(r.left, r.top, r.right, r.bottom, kWhite), 20) << expected[i];
+    }
+    // The longer label of a leftward arrow still ends left of its tip (352, 300).
+    EXPECT_LE(labelPlaces.labels[2].right, 352 - 7);
+    // Off, the names stand alone and the resultant has none.
+    teacherSettings.magnitudes = false;
+    labelPlaces = LabelPlaces();
+    DrawBody(s.dc, body);
+    ASSERT_EQ(labelPlaces.labels.size(), 2u);
+    EXPECT_EQ(labelPlaces.labels[1].left, 352 - 27);
+}
+
+// Arrows fitted to the screen: one too long for it ends 3 pixels inside the edge (below the
+// menu bar) with its head and its label on the screen, and a gap half way along its shaft
+// shows that it was shortened. One that fits is drawn as it always was.
+TEST_F(Drawing, ArrowLongerThanTheScreenEndsAtTheEdgeWithHeadAndLabel) {
+    const struct {
+        double fx, fy, factor;
+        int menuBar;
+        POINT tip;  // where the shortened arrow ends
+    } cases[] = {
+        {0, 2000, 1, 0, {400, 596}},      {3000, 0, 1, 0, {796, 300}},      {0, -2000, 1, 30, {400, 33}},
+        {-2000, -1000, 1, 0, {3, 100}},   {0, 800, 2, 0, {400, 596}},       {1500, 1500, 1, 0, {696, 596}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fx) + ", " + std::to_string(c.fy) + " x" + std::to_string(c.factor));
+        // Along the shaft, from just past the body's centre to just before the head: how
+        // many pixels are not the arrow's.
+        auto gaps = [&](POINT tip) {
+            const int steps = std::max(std::abs(tip.x - 400), std::abs(tip.y - 300));
+            int n = 0;
+            for (int i = steps / 10; i < steps * 9 / 10; i++)
+                n += !s.Is(400 + (tip.x - 400) * i / steps, 300 + (tip.y - 300) * i / steps, kForceColour);
+            return n;
+        };
+        for (bool fitted : {false, true}) {
+            s.Clear(0);
+            teacherSettings.arrowsFitted = fitted;
+            teacherSettings.arrowFactor = c.factor;
+            labelPlaces = LabelPlaces();
+            labelPlaces.menuBarBottom = c.menuBar;
+            if (c.menuBar) labelPlaces.covered = {{0, 0, 800, c.menuBar}};
+            Arrow(c.fx, c.fy);
+            if (!fitted) {
+                EXPECT_EQ(gaps(c.tip), 0) << "an arrow that runs off is not broken";
+                continue;
+            }
+            const POINT t = c.tip;
+            EXPECT_TRUE(s.Is(t.x, t.y, kForceColour));
+            // Nothing of it past the tip, toward the edge it would have crossed.
+            const int dx = c.fx > 0 ? 1 : c.fx < 0 ? -1 : 0, dy = c.fy > 0 ? 1 : c.fy < 0 ? -1 : 0;
+            EXPECT_FALSE(s.Is(t.x + 3 * dx, t.y + 3 * dy, kForceColour));
+            // The head: far more than a shaft's pixels in the 25 pixels behind the tip.
+            EXPECT_GT(s.Count(std::max(t.x - 25, 0), std::max(t.y - 25, 0), std::min(t.x + 26, 800),
+                              std::min(t.y + 26, 600), kForceColour),
+                      150);
+            ASSERT_EQ(labelPlaces.labels.size(), 1u);
+            const RECT label = labelPlaces.labels[0];
+            EXPECT_TRUE(label.left >= 0 && label.right <= 800 && label.top >= c.menuBar && label.bottom <= 600);
+            EXPECT_LT(std::abs((label.left + label.right) / 2 - t.x) + std::abs((label.top + label.bottom) / 2 - t.y), 60);
+            EXPECT_GT(s.Count(label.left, label.top, label.right, label.bottom, kWhite), 10);
+            EXPECT_GE(gaps(t), 5);
+            EXPECT_LE(gaps(t), 16);
+            // The force's description bubble points at its shaft as drawn, on the screen.
+            const POINT anchor = ShaftPoint(400, 300, c.fx, c.fy);
+            EXPECT_TRUE(s.Is(anchor.x, anchor.y, kForceColour));
+        }
+    }
+    // An arrow that fits is the same, pixel for pixel, fitted or not.
+    teacherSettings.arrowFactor = 1;
+    for (bool fitted : {false, true}) {
+        teacherSettings.arrowsFitted = fitted;
+        s.Clear(0);
+        labelPlaces = LabelPlaces();
+        Arrow(300, -200);
+        if (!fitted) continue;
+        TestSurface plain;
+        teacherSettings.arrowsFitted = false;
+        labelPlaces = LabelPlaces();
+        DrawForceArrow(plain.dc, body.x, body.y, 300, -200, sceneTools.forcePen, sceneTools.forceBrush, "Fg");
+        EXPECT_TRUE(std::equal(s.surface->pixels.begin(), s.surface->pixels.end(), plain.surface->pixels.begin()));
+    }
 }
 
 TEST_F(Drawing, BodyOnTheSlopeIsDrawnTilted) {

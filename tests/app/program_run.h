@@ -23,8 +23,6 @@ inline std::string ReadText(const std::string& path) {
     return text.str();
 }
 
-// Writes `script` to NAME.script (every "$STATE" replaced by NAME.jsonl), runs the program
-// on it with VEXA_FAULTS = faults, and collects its exit code, errors and states.
 // What a shell command prints on its standard output.
 inline std::string Output(const std::string& command) {
     std::string text;
@@ -36,14 +34,18 @@ inline std::string Output(const std::string& command) {
     return text;
 }
 
-inline ProgramRun RunProgram(const std::string& name, std::string script, const std::string& faults = "") {
+// Writes `script` to NAME.script (every "$STATE" replaced by NAME.jsonl), runs the program
+// on it with VEXA_FAULTS = faults and the given arguments (already quoted for the shell), and
+// collects its exit code, errors and states.
+inline ProgramRun RunProgram(const std::string& name, std::string script, const std::string& faults = "",
+                             const std::string& arguments = "") {
     const std::string scriptPath = name + ".script", statePath = name + ".jsonl", errorPath = name + ".err";
     for (size_t at; (at = script.find("$STATE")) != std::string::npos;) script.replace(at, 6, statePath);
     std::remove(statePath.c_str());
     std::ofstream(scriptPath) << script;
     // The errors are compared whole: a sanitized build must not add its list of ignored leaks.
     std::string command = "VEXA_SCRIPT='" + scriptPath + "' VEXA_FAULTS='" + faults +
-                          "' LSAN_OPTIONS=print_suppressions=0 '" VEXA_PROGRAM "' 2>'" + errorPath + "'";
+                          "' LSAN_OPTIONS=print_suppressions=0 '" VEXA_PROGRAM "' " + arguments + " 2>'" + errorPath + "'";
     int status = std::system(command.c_str());
     ProgramRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

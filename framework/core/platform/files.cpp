@@ -312,3 +312,9 @@ std::string Platform_ConfigFolder() {
     const char* home = std::getenv("HOME");
     return home && home[0] == '/' ? std::string(home) + "/.config" : std::string();
 }
+
+bool Platform_MakeConfigFolder(const std::string& folder) {
+    const size_t slash = folder.rfind('/');
+    if (slash != std::string::npos && slash > 0) mkdir(folder.substr(0, slash).c_str(), 0700);
+    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}

@@ -46,3 +46,6 @@ int Platform_OpenRegularFile(LPCSTR path);
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
 // $HOME/.config; empty without either.
 std::string Platform_ConfigFolder();
+// Makes a folder of the configuration folder, and its parent, when missing, readable by the
+// user alone as XDG asks; true when the folder is there.
+bool Platform_MakeConfigFolder(const std::string& folder);

@@ -1,8 +1,5 @@
 #include "window_size_file.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,13 +16,6 @@ const int kLargest = 16384;
 std::string SizeFile() {
     const std::string config = Platform_ConfigFolder();
     return config.empty() ? std::string() : config + "/vexa/window-size";
-}
-
-// Makes the folder and its parent when missing, readable by the user alone as XDG asks.
-bool MakeFolders(const std::string& folder) {
-    const size_t slash = folder.rfind('/');
-    if (slash != std::string::npos && slash > 0) mkdir(folder.substr(0, slash).c_str(), 0700);
-    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
 }  // namespace
@@ -57,7 +47,7 @@ bool WindowSize_Load(int* width, int* height) {
 bool WindowSize_Save(int width, int height) {
     const std::string path = SizeFile();
     bool saved = false;
-    if (!path.empty() && MakeFolders(path.substr(0, path.rfind('/')))) {
+    if (!path.empty() && Platform_MakeConfigFolder(path.substr(0, path.rfind('/')))) {
         char text[32];
         const int length = std::snprintf(text, sizeof text, "%d %d\n", width, height);
         saved = Platform_WriteWholeFile(path.c_str(), text, size_t(length), nullptr);
