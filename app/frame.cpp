@@ -3,6 +3,7 @@
 #include "body.h"
 #include "experiments.h"
 #include "layout_editor_hook.h"
+#include "lesson_replay.h"
 #include "lesson_trace.h"
 #include "run_flags.h"
 #include "scene.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // What a tick without input can change in the picture: the body's motion and forces, what
-// the spring, the liquid and the pendulum take from them, and the screen notice running out.
+// the spring, the liquid and the pendulum take from them, and the screen's notices running out.
 struct TickedState {
     double x, y, vx, vy, sumX, sumY, angle, ax, ay;
     ForceSlot forces[FORCE_SLOTS];
@@ -21,13 +22,14 @@ struct TickedState {
     double pendulumAngle;
     int springEndY, liquidLevel;
     bool notice;
+    const char* replayNotice;
 
     bool operator==(const TickedState&) const = default;
 };
 
 TickedState Ticked() {
     TickedState s = {body.x, body.y, body.vx, body.vy, body.sumX, body.sumY, body.angle, body.ax, body.ay,
-                     {}, {}, pendulumAngle, springEndY, liquidLevel, !ScreenPictureNotice().empty()};
+                     {}, {}, pendulumAngle, springEndY, liquidLevel, !ScreenPictureNotice().empty(), ReplayNotice()};
     for (int i = 0; i < FORCE_SLOTS; ++i) {
         s.forces[i] = body.forces[i];
         s.forceOn[i] = body.forceOn[i];
@@ -71,6 +73,7 @@ void RenderFrame() {
     DrawLibraryStage();
     DrawLayoutEditor();
     SaveAndNoteScreenPicture(lpDDSBack);
+    DrawReplayNotice(lpDDSBack);
     HRESULT result;
     for (;;) {
         result = lpDDSPrimary->Flip(nullptr, 0);

@@ -6,14 +6,12 @@
 #include <ctime>
 #include <fstream>
 
-#include "core/drawing.h"
 #include "core/globals.h"
 #include "core/platform/files.h"
 #include "core/platform/png_writer.h"
+#include "screen_notice.h"
 
 namespace {
-
-constexpr DWORD kNoticeMs = 3000;
 
 bool screenPictureRequested = false;
 std::string notice;
@@ -77,7 +75,7 @@ std::string PicturesFolder() {
 }
 
 const std::string& ScreenPictureNotice() {
-    if (!notice.empty() && GetTickCount() - noticeShownAt > kNoticeMs) notice.clear();
+    if (!notice.empty() && GetTickCount() - noticeShownAt > kNoticeShownMs) notice.clear();
     return notice;
 }
 
@@ -88,12 +86,5 @@ void SaveAndNoteScreenPicture(LPDIRECTDRAWSURFACE frame) {
         noticeShownAt = GetTickCount();
     }
     if (ScreenPictureNotice().empty()) return;
-    HDC dc = nullptr;
-    if (FAILED(frame->GetDC(&dc))) return;
-    int width = 0, height = 0;
-    tf_glob_ZISTI_ROZMER_TEXTU(notice.c_str(), nullptr, &width, &height);
-    RECT box = {10, tf_SCREEN_H - height - 22, 10 + width + 16, tf_SCREEN_H - 10};
-    tf_glob_Level_efekt2_fill(dc, &box, 1);
-    tf_glob_Text(dc, box.left + 8, box.top + 6, RGB(0, 0, 0), notice.c_str());
-    frame->ReleaseDC(dc);
+    DrawNotice(frame, notice.c_str(), 10, tf_SCREEN_H - 10 - NoticeSize(notice.c_str()).cy);
 }
