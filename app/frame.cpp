@@ -3,6 +3,7 @@
 #include "body.h"
 #include "experiments.h"
 #include "layout_editor_hook.h"
+#include "pointer.h"
 #include "lesson_replay.h"
 #include "lesson_trace.h"
 #include "run_flags.h"
@@ -71,6 +72,8 @@ void RenderFrame() {
         lpDDSBack->ReleaseDC(dc);
     }
     DrawLibraryStage();
+    KeepScreenPictureFrame(lpDDSBack);  // a picture of the lesson, not of the pointer
+    DrawPointer();
     DrawLayoutEditor();
     SaveAndNoteScreenPicture(lpDDSBack);
     DrawReplayNotice(lpDDSBack);

@@ -3,10 +3,15 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <vector>
 
 #include "core/globals.h"
+#include "core/platform/diagnostics.h"
+#include "core/platform/display/picture_fit.h"
+#include "core/platform/display/sharp_scale.h"
 #include "core/platform/files.h"
 #include "core/platform/png_writer.h"
 #include "screen_notice.h"
@@ -16,6 +21,9 @@ namespace {
 bool screenPictureRequested = false;
 std::string notice;
 DWORD noticeShownAt = 0;
+// The frame as it was before the pointer was drawn on it, while a picture is asked for.
+std::vector<WORD> keptPixels;
+int keptPitch = 0, keptWidth = 0, keptHeight = 0;
 
 bool IsFolder(const std::string& path) {
     struct stat info;
@@ -49,14 +57,28 @@ std::string FreeName(const std::string& folder) {
     return path;
 }
 
-void Save(LPDIRECTDRAWSURFACE frame) {
+// The kept frame as a PNG at `path`: as it is, or scaled as the screen shows it.
+bool WritePicture(const std::string& path) {
+    const FitRect shown = Display_Fit(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), keptWidth,
+                                      keptHeight);
+    if (screenPictureSize == ScreenPictureSize::Picture800x600 || shown.w <= 0 || shown.h <= 0 ||
+        (shown.w == keptWidth && shown.h == keptHeight))
+        return Platform_WritePng565(path.c_str(), keptPixels.data(), keptPitch, keptWidth, keptHeight);
+    SharpScale scale;
+    scale.Prepare(keptWidth, keptHeight, shown.w, shown.h);
+    std::vector<uint32_t> scaled((size_t)shown.w * shown.h);
+    scale.Draw(keptPixels.data(), keptPitch, scaled.data(), shown.w * 4, 0, 0, shown.w, shown.h);
+    return Platform_WritePngXrgb(path.c_str(), scaled.data(), shown.w * 4, shown.w, shown.h);
+}
+
+void Save() {
     const std::string folder = PicturesFolder();
     if (folder.empty()) {
         notice = "Obrázok obrazovky sa nedá uložiť: chýba domovský priečinok";
         return;
     }
     const std::string path = FreeName(folder);
-    if (Platform_WritePng565(path.c_str(), frame->pixels.data(), frame->pitch, frame->width, frame->height))
+    if (WritePicture(path))
         notice = "Obrázok obrazovky uložený: " + path;
     else
         notice = "Obrázok obrazovky sa nedá uložiť do priečinka " + folder;
@@ -64,7 +86,36 @@ void Save(LPDIRECTDRAWSURFACE frame) {
 
 }  // namespace
 
+ScreenPictureSize screenPictureSize = ScreenPictureSize::Screen;
+
+bool ParseScreenPictureSize(const char* text, ScreenPictureSize* size) {
+    if (std::strcmp(text, "screen") == 0) *size = ScreenPictureSize::Screen;
+    else if (std::strcmp(text, "800x600") == 0) *size = ScreenPictureSize::Picture800x600;
+    else return false;
+    return true;
+}
+
+void ReadScreenPictureOptions(int argc, char** argv) {
+    auto take = [](const char* where, const char* value) {
+        if (!ParseScreenPictureSize(value, &screenPictureSize))
+            Platform_Warn("options", "%s \"%s\" is neither screen nor 800x600; left out", where, value);
+    };
+    const char* value = std::getenv("VEXA_SCREEN_PICTURE");
+    if (value && *value) take("VEXA_SCREEN_PICTURE", value);
+    const char* const option = "--screen-picture=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], option, std::strlen(option)) == 0) take("--screen-picture", argv[i] + std::strlen(option));
+}
+
 void RequestScreenPicture() { screenPictureRequested = true; }
+
+void KeepScreenPictureFrame(LPDIRECTDRAWSURFACE frame) {
+    if (!screenPictureRequested) return;
+    keptPixels = frame->pixels;
+    keptPitch = frame->pitch;
+    keptWidth = frame->width;
+    keptHeight = frame->height;
+}
 
 std::string PicturesFolder() {
     const char* home = std::getenv("HOME");
@@ -80,9 +131,10 @@ const std::string& ScreenPictureNotice() {
 }
 
 void SaveAndNoteScreenPicture(LPDIRECTDRAWSURFACE frame) {
-    if (screenPictureRequested) {
+    if (screenPictureRequested && !keptPixels.empty()) {
         screenPictureRequested = false;
-        Save(frame);
+        Save();
+        keptPixels.clear();
         noticeShownAt = GetTickCount();
     }
     if (ScreenPictureNotice().empty()) return;

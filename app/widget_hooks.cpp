@@ -51,7 +51,6 @@ void DrawLibraryStage() {
     DrawArrows();
     DrawMainMenu();
     DrawOpenDialogs();
-    DrawPointer();
 }
 
 void DeleteWidgetBrushes() { DeleteDialogKitTools(); }
