@@ -1,10 +1,8 @@
 #include "lesson_trace.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,22 +30,22 @@ char g_decimal = '.';
 // Column names of the force slots, in slot order.
 const char* const kForceNames[FORCE_SLOTS] = {"Fg", "Fex", "Fre", "Ftr", "Frep", "Frez", "Fvzt"};
 
-// The numeric locale the user asked for (LC_ALL, LC_NUMERIC or LANG), read without making it
-// the program's: one that is not installed counts as C.
+// The numeric locale the user asked for (LC_ALL, LC_NUMERIC or LANG): one that is not
+// installed counts as C. It is taken on only to be read, at the start before any other thread
+// runs: the program's own numbers stay those of C. (newlocale would do without that, but loses
+// memory for good where LOCPATH is set.)
 bool LocaleHasDecimalComma() {
-    locale_t numeric = newlocale(LC_NUMERIC_MASK, "", (locale_t)0);
-    if (!numeric) return false;
-    const bool comma = std::strcmp(nl_langinfo_l(RADIXCHAR, numeric), ",") == 0;
-    freelocale(numeric);
+    const bool comma = std::setlocale(LC_NUMERIC, "") && std::strcmp(std::localeconv()->decimal_point, ",") == 0;
+    std::setlocale(LC_NUMERIC, "C");
     return comma;
 }
 
 // Appends one cell, after the field separator unless it starts the row: the value fixed with
 // `decimals` places, or with six significant digits (as %.6g) when decimals < 0. Short rows,
 // and to_chars is many times faster than printf, which would otherwise be most of a row's cost.
-char* PutCell(const char* row, char* at, char* end, double value, int decimals = -1) {
+char* PutCell(char* at, char* end, double value, bool startsRow = false, int decimals = -1) {
     if (end - at < 2) return at;
-    char* cell = at == row ? at : at + 1;
+    char* cell = startsRow ? at : at + 1;
     std::to_chars_result result = decimals < 0
                                       ? std::to_chars(cell, end, value, std::chars_format::general, 6)
                                       : std::to_chars(cell, end, value, std::chars_format::fixed, decimals);
@@ -88,16 +86,16 @@ void TraceLessonStep() {
     ++g_steps;
     char row[512];
     char* end = row + sizeof row;
-    char* at = PutCell(row, row, end, g_steps * (kFramePeriodMs / 1000.0), 2);
-    at = PutCell(row, at, end, experimentIndex + 1);
-    for (double value : {body.x, body.y, body.vx, body.vy}) at = PutCell(row, at, end, value);
+    char* at = PutCell(row, end, g_steps * (kFramePeriodMs / 1000.0), true, 2);
+    at = PutCell(at, end, experimentIndex + 1);
+    for (double value : {body.x, body.y, body.vx, body.vy}) at = PutCell(at, end, value);
     // A force that is not acting counts as zero, so that the columns add up to the sum.
     for (int i = 0; i < FORCE_SLOTS; ++i) {
-        at = PutCell(row, at, end, body.forceOn[i] ? body.forces[i].fx : 0.0);
-        at = PutCell(row, at, end, body.forceOn[i] ? body.forces[i].fy : 0.0);
+        at = PutCell(at, end, body.forceOn[i] ? body.forces[i].fx : 0.0);
+        at = PutCell(at, end, body.forceOn[i] ? body.forces[i].fy : 0.0);
     }
-    at = PutCell(row, at, end, body.sumX);
-    at = PutCell(row, at, end, body.sumY);
+    at = PutCell(at, end, body.sumX);
+    at = PutCell(at, end, body.sumY);
     *at++ = '\n';
     if (!g_trace.Write(row, (size_t)(at - row))) Failed();
 }
