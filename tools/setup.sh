@@ -14,7 +14,7 @@ fi
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev
           fonts-liberation fonts-dejavu-core libgtest-dev libbenchmark-dev
           clang libclang-rt-14-dev xvfb xauth x11-apps x11-utils xdotool ccache imagemagick
-          libpng-dev libx11-dev desktop-file-utils appstream dpkg-dev)
+          libpng-dev libx11-dev desktop-file-utils appstream dpkg-dev locales)
 # One query for all of them: a process per package costs more than the rest of a start.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
             awk '/ install ok installed$/ {print $1}' || true)

@@ -36,7 +36,7 @@ const PlacedText kInfoTexts[] = {
     {"Info", 25, 1},
     {"beží tavrinok softvér", 115, 86},
     {"Velmor - Vexa", 115, 118},
-    {"(verzia 1.1)", 118, 135},
+    {"(verzia " VEXA_VERSION ")", 118, 135},
     {"Autori: vývojový tím Vexa", 78, 166},
     {"Tento výučbový program je postavený", 66, 186},
     {"na knižnici 'tavrinok 2D Framework' (2D engine)", 40, 209},

@@ -41,7 +41,6 @@ void DrawLibraryStage() {
     DrawArrows();
     DrawMainMenu();
     DrawOpenDialogs();
-    DrawPointer();
 }
 
 void DeleteWidgetBrushes() { DeleteDialogKitTools(); }

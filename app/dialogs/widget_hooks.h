@@ -16,7 +16,7 @@ void FillDialogOverlays();
 // Each frame before the scene: where the menu bar and the experiment arrows will cover it,
 // for the labels to keep off.
 void NoteWidgetsOverScene();
-// Each frame after the scene: experiment arrows, menus, open dialogs, pointer.
+// Each frame after the scene: experiment arrows, menus, open dialogs (the pointer comes after).
 void DrawLibraryStage();
 // After a lost display: restores the four sheets; the result of the last restore.
 HRESULT RestoreSheets();

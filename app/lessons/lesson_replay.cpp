@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
 #include "core/platform/diagnostics.h"
 #include "core/platform/script_runner.h"
+#include "lessons/screen_notice.h"
 
 namespace {
 
@@ -13,6 +15,12 @@ std::vector<ScriptLine> g_lines;
 size_t g_next = 0;
 int g_ticksLeft = 0;
 bool g_playing = false;
+// How the last replay ended, told on the screen for a while; null while playing or when
+// there was none.
+const char* g_ended = nullptr;
+DWORD g_endedAt = 0;
+const char* const kRecordingEnded = "Záznam sa skončil, ovládate vy";
+const char* const kUserTookOver = "Prehrávanie zastavené, ovládate vy";
 bool g_feeding = false;  // the input now handled comes from the script, not the user
 WNDPROC g_window = nullptr;  // the window procedure the script's input goes to
 bool g_pointerKnown = false;
@@ -37,6 +45,12 @@ bool UserInput(UINT message) {
     }
 }
 
+void Stop(const char* notice) {
+    g_playing = false;
+    g_ended = notice;
+    g_endedAt = GetTickCount();
+}
+
 void Feed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     g_feeding = true;
     g_window(window, message, wParam, lParam);
@@ -48,7 +62,7 @@ void Feed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 void FeedUntilTick(HWND window) {
     while (g_playing && g_ticksLeft == 0) {
         if (g_next >= g_lines.size()) {
-            g_playing = false;
+            Stop(kRecordingEnded);
             break;
         }
         const ScriptLine& line = g_lines[g_next++];
@@ -56,7 +70,7 @@ void FeedUntilTick(HWND window) {
         const int count = Script_InputEvents(line, events);
         for (int i = 0; i < count; ++i) Feed(window, events[i].message, events[i].wParam, events[i].lParam);
         if (line.op == SCRIPT_TICK) g_ticksLeft = line.a;
-        if (line.op == SCRIPT_QUIT) g_playing = false;  // "shot" and "state" are for script mode
+        if (line.op == SCRIPT_QUIT) Stop(kRecordingEnded);  // "shot" and "state" are for script mode
     }
 }
 
@@ -79,10 +93,23 @@ bool OpenLessonReplay(WNDPROC windowProc) {
 
 bool LessonReplaying() { return g_playing; }
 
+const char* ReplayNotice() {
+    if (g_playing) return "Prehrávanie záznamu";
+    if (g_ended && GetTickCount() - g_endedAt > kNoticeShownMs) g_ended = nullptr;
+    return g_ended;
+}
+
+void DrawReplayNotice(LPDIRECTDRAWSURFACE frame) {
+    const char* text = ReplayNotice();
+    if (!text) return;
+    // Under the menu bar, between it and the time control.
+    DrawNotice(frame, text, (tf_SCREEN_W - NoticeSize(text).cx) / 2, 36);
+}
+
 void ReplayLessonMessage(HWND window, UINT message, LPARAM lParam) {
     if (!g_playing || g_feeding) return;
     if (message == WM_MOUSEMOVE ? UserMovedPointer(lParam) : UserInput(message)) {
-        g_playing = false;
+        Stop(kUserTookOver);
         return;
     }
     if (message != WM_TIMER) return;

@@ -14,3 +14,8 @@ bool OpenLessonReplay(WNDPROC windowProc);
 void ReplayLessonMessage(HWND window, UINT message, LPARAM lParam);
 // True while a replay is playing.
 bool LessonReplaying();
+// What the screen says of the replay: that one is playing, or for a few seconds after it
+// ended, that it ended and whether the user took over; null when nothing.
+const char* ReplayNotice();
+// Draws that notice over the finished frame.
+void DrawReplayNotice(LPDIRECTDRAWSURFACE frame);

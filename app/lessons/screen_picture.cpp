@@ -3,21 +3,28 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <vector>
 
-#include "core/drawing.h"
 #include "core/globals.h"
+#include "core/platform/diagnostics.h"
+#include "core/platform/display/picture_fit.h"
+#include "core/platform/display/sharp_scale.h"
 #include "core/platform/files.h"
 #include "core/platform/png_writer.h"
+#include "lessons/screen_notice.h"
+#include "scene/teacher_settings.h"
 
 namespace {
-
-constexpr DWORD kNoticeMs = 3000;
 
 bool screenPictureRequested = false;
 std::string notice;
 DWORD noticeShownAt = 0;
+// The frame as it was before the pointer was drawn on it, while a picture is asked for.
+std::vector<WORD> keptPixels;
+int keptPitch = 0, keptWidth = 0, keptHeight = 0;
 
 bool IsFolder(const std::string& path) {
     struct stat info;
@@ -51,14 +58,28 @@ std::string FreeName(const std::string& folder) {
     return path;
 }
 
-void Save(LPDIRECTDRAWSURFACE frame) {
+// The kept frame as a PNG at `path`: as it is, or scaled as the screen shows it.
+bool WritePicture(const std::string& path) {
+    const FitRect shown = Display_Fit(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), keptWidth,
+                                      keptHeight);
+    if (teacherSettings.screenPicture == SCREEN_PICTURE_800X600 || shown.w <= 0 || shown.h <= 0 ||
+        (shown.w == keptWidth && shown.h == keptHeight))
+        return Platform_WritePng565(path.c_str(), keptPixels.data(), keptPitch, keptWidth, keptHeight);
+    SharpScale scale;
+    scale.Prepare(keptWidth, keptHeight, shown.w, shown.h);
+    std::vector<uint32_t> scaled((size_t)shown.w * shown.h);
+    scale.Draw(keptPixels.data(), keptPitch, scaled.data(), shown.w * 4, 0, 0, shown.w, shown.h);
+    return Platform_WritePngXrgb(path.c_str(), scaled.data(), shown.w * 4, shown.w, shown.h);
+}
+
+void Save() {
     const std::string folder = PicturesFolder();
     if (folder.empty()) {
         notice = "Obrázok obrazovky sa nedá uložiť: chýba domovský priečinok";
         return;
     }
     const std::string path = FreeName(folder);
-    if (Platform_WritePng565(path.c_str(), frame->pixels.data(), frame->pitch, frame->width, frame->height))
+    if (WritePicture(path))
         notice = "Obrázok obrazovky uložený: " + path;
     else
         notice = "Obrázok obrazovky sa nedá uložiť do priečinka " + folder;
@@ -67,6 +88,14 @@ void Save(LPDIRECTDRAWSURFACE frame) {
 }  // namespace
 
 void RequestScreenPicture() { screenPictureRequested = true; }
+
+void KeepScreenPictureFrame(LPDIRECTDRAWSURFACE frame) {
+    if (!screenPictureRequested) return;
+    keptPixels = frame->pixels;
+    keptPitch = frame->pitch;
+    keptWidth = frame->width;
+    keptHeight = frame->height;
+}
 
 std::string PicturesFolder() {
     const char* home = std::getenv("HOME");
@@ -77,23 +106,17 @@ std::string PicturesFolder() {
 }
 
 const std::string& ScreenPictureNotice() {
-    if (!notice.empty() && GetTickCount() - noticeShownAt > kNoticeMs) notice.clear();
+    if (!notice.empty() && GetTickCount() - noticeShownAt > kNoticeShownMs) notice.clear();
     return notice;
 }
 
 void SaveAndNoteScreenPicture(LPDIRECTDRAWSURFACE frame) {
-    if (screenPictureRequested) {
+    if (screenPictureRequested && !keptPixels.empty()) {
         screenPictureRequested = false;
-        Save(frame);
+        Save();
+        keptPixels.clear();
         noticeShownAt = GetTickCount();
     }
     if (ScreenPictureNotice().empty()) return;
-    HDC dc = nullptr;
-    if (FAILED(frame->GetDC(&dc))) return;
-    int width = 0, height = 0;
-    tf_glob_ZISTI_ROZMER_TEXTU(notice.c_str(), nullptr, &width, &height);
-    RECT box = {10, tf_SCREEN_H - height - 22, 10 + width + 16, tf_SCREEN_H - 10};
-    tf_glob_Level_efekt2_fill(dc, &box, 1);
-    tf_glob_Text(dc, box.left + 8, box.top + 6, RGB(0, 0, 0), notice.c_str());
-    frame->ReleaseDC(dc);
+    DrawNotice(frame, notice.c_str(), 10, tf_SCREEN_H - 10 - NoticeSize(notice.c_str()).cy);
 }

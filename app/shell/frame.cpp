@@ -1,6 +1,8 @@
 #include "shell/frame.h"
 
+#include "dialogs/pointer.h"
 #include "dialogs/widget_hooks.h"
+#include "lessons/lesson_replay.h"
 #include "lessons/lesson_trace.h"
 #include "lessons/screen_picture.h"
 #include "physics/body.h"
@@ -13,7 +15,7 @@
 namespace {
 
 // What a tick without input can change in the picture: the body's motion and forces, what
-// the spring, the liquid and the pendulum take from them, and the screen notice running out.
+// the spring, the liquid and the pendulum take from them, and the screen's notices running out.
 struct TickedState {
     double x, y, vx, vy, sumX, sumY, angle, ax, ay;
     ForceSlot forces[FORCE_SLOTS];
@@ -21,13 +23,14 @@ struct TickedState {
     double pendulumAngle;
     int springEndY, liquidLevel;
     bool notice;
+    const char* replayNotice;
 
     bool operator==(const TickedState&) const = default;
 };
 
 TickedState Ticked() {
     TickedState s = {body.x, body.y, body.vx, body.vy, body.sumX, body.sumY, body.angle, body.ax, body.ay,
-                     {}, {}, pendulumAngle, springEndY, liquidLevel, !ScreenPictureNotice().empty()};
+                     {}, {}, pendulumAngle, springEndY, liquidLevel, !ScreenPictureNotice().empty(), ReplayNotice()};
     for (int i = 0; i < FORCE_SLOTS; ++i) {
         s.forces[i] = body.forces[i];
         s.forceOn[i] = body.forceOn[i];
@@ -69,8 +72,11 @@ void RenderFrame() {
         lpDDSBack->ReleaseDC(dc);
     }
     DrawLibraryStage();
+    KeepScreenPictureFrame(lpDDSBack);  // a picture of the lesson, not of the pointer
+    DrawPointer();
     DrawLayoutEditor();
     SaveAndNoteScreenPicture(lpDDSBack);
+    DrawReplayNotice(lpDDSBack);
     HRESULT result;
     for (;;) {
         result = lpDDSPrimary->Flip(nullptr, 0);

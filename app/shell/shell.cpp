@@ -4,6 +4,7 @@
 #include "scene/background_mode.h"
 #include "core/globals.h"
 #include "core/log.h"
+#include "core/platform/diagnostics.h"
 #include "core/platform/platform_start.h"
 #include "core/platform/script.h"
 #include "core/platform/script_runner.h"
@@ -51,7 +52,7 @@ int InitApp(HINSTANCE instance, int showCommand) {
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(32512));
+    windowClass.hIcon = LoadIconA(instance, "VEXA_ICON");
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = (HBRUSH)GetStockObject(BLACK_BRUSH);
     windowClass.lpszMenuName = kAppName;
@@ -128,6 +129,7 @@ int RunMessageLoop() {
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    Platform_SetDesktopId(kDesktopId);
     // A trace or recording that cannot be written is refused before the lesson, not found
     // missing after it.
     if (!OpenLessonTrace() || !OpenLessonRecord()) return 1;
@@ -138,6 +140,12 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     if (!Platform_Start(&problem)) {
         Platform_Report(problem);
         return problem.exitCode;
+    }
+    // Two full-screen copies on top of each other would lose a lesson's state: the one that
+    // runs comes to the front instead (scripts and headless runs are never refused).
+    if (!Platform_ClaimDesktop()) {
+        Platform_Warn("start", "Vexa already runs on this display; it was brought to the front");
+        return 0;
     }
     // A start that failed ends with a non-zero code, so a launcher or a script can tell.
     if (!InitApp(instance, showCommand)) return 1;

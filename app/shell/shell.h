@@ -9,6 +9,8 @@ extern LPDIRECTDRAWSURFACE lpDDSBack;  // target of every drawing operation
 extern int appActive;                  // last wParam of WM_ACTIVATEAPP
 
 inline constexpr const char* kAppName = "Kinetar_Vexa";
+// The id of the desktop entry (packaging/), which the window's class carries.
+inline constexpr const char* kDesktopId = "sk.davez.Vexa";
 
 // Creates the window and the display and builds everything; 1 on success, 0 on failure.
 int InitApp(HINSTANCE instance, int showCommand);

@@ -2,9 +2,11 @@
 // timer, reaches the same states at every frame; the user's input takes over a replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "program_run.h"
+#include "support/bmp_picture.h"
 
 namespace {
 
@@ -95,6 +97,72 @@ TEST(LessonReplay, BadScriptIsRefusedAsInScriptMode) {
         EXPECT_TRUE(run.states.empty()) << file;
         EXPECT_EQ(run.errors, message);
     }
+}
+
+// The rectangle [x0, x1) x [y0, y1) around every pixel in which two shots differ; empty when
+// they are equal.
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+Box Difference(const Picture& a, const Picture& b) {
+    Box box = {a.width, a.height, 0, 0};
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const size_t at = ((size_t)y * a.width + x) * 3;
+            if (a.bgr[at] == b.bgr[at] && a.bgr[at + 1] == b.bgr[at + 1] && a.bgr[at + 2] == b.bgr[at + 2]) continue;
+            box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
+        }
+    return box.x1 > box.x0 ? box : Box{};
+}
+
+// The screen says that a replay plays, and for three seconds that it stopped when the user
+// took over, or that the recording ended: a box under the menu bar, centred, and nothing
+// else differs from the same lesson without a replay; after that, nothing at all.
+TEST(LessonReplay, TheScreenSaysAReplayPlaysAndThatItStopped) {
+    std::ofstream("notice.script") << "tick 3\nldown 200 475\nmove 180 400\nmove 150 300\nlup 150 300\ntick 10\nquit\n";
+    // The second move is the user's: the replay has fed nothing but its first ticks by then.
+    const std::string driver = "tick 1\nshot notice_playing.bmp\nmove 700 100\ntick 1\nmove 690 100\ntick 1\n"
+                               "shot notice_stopped.bmp\ntick 80\nshot notice_gone.bmp\nquit\n";
+    // Read, and kept under the run's own names.
+    auto shots = [](const std::string& prefix) {
+        std::vector<Picture> pictures;
+        for (const std::string name : {"playing", "stopped", "gone"}) {
+            pictures.push_back(ReadBmp("notice_" + name + ".bmp"));
+            std::rename(("notice_" + name + ".bmp").c_str(), (prefix + name + ".bmp").c_str());
+        }
+        return pictures;
+    };
+    ASSERT_EQ(RunWith("notice_none", {}, driver).exitCode, 0);
+    const std::vector<Picture> without = shots("none_");
+    ProgramRun run = RunWith("notice_replay", {{"VEXA_REPLAY", "notice.script"}}, driver);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::vector<Picture> with = shots("replay_");
+    for (const Picture& p : without) ASSERT_EQ(p.width, 800);
+    for (const Picture& p : with) ASSERT_EQ(p.width, 800);
+
+    Box notices[2];
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "playing" : "stopped");
+        const Box box = notices[i] = Difference(without[i], with[i]);
+        EXPECT_GT(box.x1, box.x0);
+        EXPECT_GE(box.y0, 36);
+        EXPECT_LE(box.y1, 70);
+        EXPECT_LE(std::abs(box.x0 + box.x1 - 800), 2);  // centred
+    }
+    // Two texts of their own: the notice that it stopped is not the one that it plays.
+    EXPECT_GT(Difference(with[0], with[1]).x1, 0);
+    EXPECT_NE(notices[0].x1 - notices[0].x0, notices[1].x1 - notices[1].x0);
+    EXPECT_EQ(ReadAllBytes("replay_gone.bmp"), ReadAllBytes("none_gone.bmp"));
+
+    // Played to its end, the replay says so, in words of its own.
+    ASSERT_EQ(RunWith("notice_ended", {{"VEXA_REPLAY", "notice.script"}}, "tick 20\nshot notice_ended.bmp\nquit\n").exitCode, 0);
+    const Picture ended = ReadBmp("notice_ended.bmp");
+    ASSERT_EQ(ended.width, 800);
+    const Box& stopped = notices[1];
+    const int w = stopped.x1 - stopped.x0, h = stopped.y1 - stopped.y0;
+    int first = 0;
+    EXPECT_GT(DifferentPixels(Crop(ended, stopped.x0, stopped.y0, w, h), Crop(with[1], stopped.x0, stopped.y0, w, h), &first), 0);
 }
 
 // Recording files that cannot be written stop the program before it starts, with one line.

@@ -17,21 +17,34 @@ namespace {
 // The plotting command, with a sanitized build's list of ignored leaks kept out of what it prints.
 const std::string kPlot = "LSAN_OPTIONS=print_suppressions=0 '" VEXA_TRACE_PLOT "'";
 
-std::vector<std::vector<std::string>> ReadCsv(const std::string& path) {
+std::vector<std::vector<std::string>> ReadCsv(const std::string& path, char separator = ',') {
     std::vector<std::vector<std::string>> rows;
     std::istringstream lines(ReadText(path));
     for (std::string line; std::getline(lines, line);) {
         std::vector<std::string>& row = rows.emplace_back();
         std::istringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ',');) row.push_back(cell);
+        for (std::string cell; std::getline(cells, cell, separator);) row.push_back(cell);
     }
     return rows;
 }
 
-ProgramRun RunTraced(const std::string& name, const std::string& trace, const std::string& script) {
+// The variables that choose the numeric locale: each run sets those it names and clears the
+// others, so that the machine's own locale decides nothing.
+const char* const kLocaleVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
+
+ProgramRun RunTraced(const std::string& name, const std::string& trace, const std::string& script,
+                     const std::vector<std::pair<const char*, std::string>>& locale = {{"LC_ALL", "C"}}) {
+    std::vector<std::pair<const char*, std::string>> saved;
+    for (const char* variable : kLocaleVariables) {
+        if (const char* value = std::getenv(variable)) saved.emplace_back(variable, value);
+        unsetenv(variable);
+    }
+    for (const auto& [variable, value] : locale) setenv(variable, value.c_str(), 1);
     setenv("VEXA_TRACE", trace.c_str(), 1);
     ProgramRun run = RunProgram(name, script);
     unsetenv("VEXA_TRACE");
+    for (const char* variable : kLocaleVariables) unsetenv(variable);
+    for (const auto& [variable, value] : saved) setenv(variable, value.c_str(), 1);
     return run;
 }
 
@@ -68,6 +81,61 @@ TEST(LessonTrace, WritesOneRowPerStepOfTimeThatAddsUp) {
     EXPECT_NEAR(std::stod(last[2]), JsonValue(run.states[0], "x"), 1e-3);
     EXPECT_NEAR(std::stod(last[3]), JsonValue(run.states[0], "y"), 1e-3);
     EXPECT_NEAR(std::stod(last[9]), JsonForceSlot(run.states[0], 1).fy, 1e-3);
+}
+
+// A spreadsheet where the numeric locale writes a decimal comma reads "0,04" as a number and
+// splits at ';'. The locales are compiled into a folder of the test's own (LOCPATH), so that
+// what the machine has installed decides nothing; one it does not know counts as C.
+TEST(LessonTrace, SeparatorsFollowTheNumericLocale) {
+    TempFolder locales;
+    for (const char* name : {"sk_SK", "cs_CZ", "de_DE", "en_US"}) {
+        const std::string command = std::string("localedef -i ") + name + " -f UTF-8 '" + locales.path + "/" +
+                                    name + ".UTF-8' >/dev/null 2>&1";
+        std::system(command.c_str());  // warnings end it with 1 although the locale is made
+        ASSERT_TRUE(std::filesystem::exists(locales / (std::string(name) + ".UTF-8/LC_NUMERIC"))) << command;
+    }
+    const struct {
+        std::vector<std::pair<const char*, std::string>> locale;
+        char field;
+        const char* time;
+    } cases[] = {
+        {{{"LC_ALL", "sk_SK.UTF-8"}}, ';', "0,04"},
+        {{{"LC_ALL", "cs_CZ.UTF-8"}}, ';', "0,04"},
+        {{{"LC_ALL", "de_DE.UTF-8"}}, ';', "0,04"},
+        {{{"LC_ALL", "en_US.UTF-8"}}, ',', "0.04"},
+        {{{"LC_ALL", "C"}}, ',', "0.04"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_NUMERIC", "sk_SK.UTF-8"}}, ';', "0,04"},
+        {{{"LANG", "sk_SK.UTF-8"}, {"LC_NUMERIC", "en_US.UTF-8"}}, ',', "0.04"},
+        {{{"LC_ALL", "xx_XX.UTF-8"}}, ',', "0.04"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<const char*, std::string>> locale = c.locale;
+        locale.emplace_back("LOCPATH", locales.path);
+        SCOPED_TRACE(std::string(locale[0].first) + "=" + locale[0].second);
+        // Thrown, so that the position and velocity have fractions.
+        ProgramRun run = RunTraced("trace_locale", "locale.csv",
+                                   "tick 2\nldown 200 475\nmove 170 400\nlup 170 400\ntick 10\nquit\n", locale);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const auto rows = ReadCsv("locale.csv", c.field);
+        ASSERT_EQ(rows.size(), 13u);  // the header and twelve steps
+        EXPECT_EQ(rows[0].size(), 22u);
+        EXPECT_EQ(rows[0][0], "time_s");
+        EXPECT_EQ(rows[1][0], c.time);
+        const char other = c.field == ';' ? '.' : ',';  // the decimal mark not used
+        bool fractions = false;
+        for (size_t i = 1; i < rows.size(); ++i) {
+            ASSERT_EQ(rows[i].size(), 22u) << i;
+            for (const std::string& cell : rows[i]) {
+                EXPECT_EQ(cell.find(other), std::string::npos) << cell;
+                fractions |= cell.find(c.field == ';' ? ',' : '.') != std::string::npos && cell != rows[i][0];
+            }
+        }
+        EXPECT_TRUE(fractions);
+        // The plot reads either.
+        std::remove("locale.png");
+        EXPECT_EQ(Output(kPlot + " locale.csv locale.png 2>&1"), "");
+        EXPECT_EQ(Output("identify -format '%m' locale.png"), "PNG");
+    }
 }
 
 // A path that cannot be written stops the program before its first frame, with one line.
@@ -176,6 +244,25 @@ TEST(LessonTrace, PlotIsAPngAndBadTablesAreRefused) {
         EXPECT_NE(std::system((kPlot + " " + file + " bad.png 2>/dev/null").c_str()), 0);
         EXPECT_FALSE(std::ifstream("bad.png").good());
     }
+}
+
+// The plot's geometry the checks below rely on: the time axis runs from x 70 to 880, the
+// position panel's title strip over rows 29 to 45, the velocity panel's curves from row 238.
+// A trace whose x peaks mid-lesson, as experiment 3 gives way to 5: no curve crosses the
+// strip (there, between the title and the legend, all is white), and a dashed line of the
+// marker's grey runs down the velocity panel where the experiment changed.
+TEST(LessonTrace, PlotMarksTheExperimentChangeAndKeepsCurvesOffTheLegend) {
+    TempFolder place;
+    std::ofstream csv(place / "change.csv");
+    csv << "time_s,experiment,x,y,vx,vy,sum_x,sum_y\n";
+    for (int k = 1; k <= 41; ++k)
+        csv << k * 0.04 << "," << (k < 21 ? 3 : 5) << "," << 100 - std::abs(k - 21) * 5 << ",0,0,0,0,0\n";
+    csv.close();
+    const std::string png = place / "change.png";
+    ASSERT_EQ(Output(kPlot + " " + place / "change.csv" + " " + png + " 2>&1"), "");
+    EXPECT_EQ(Output("convert " + png + " -crop 200x15+375+30 +repage -format %k info:"), "1");
+    const std::string column = Output("convert " + png + " -crop 1x130+475+240 +repage txt:-");
+    EXPECT_NE(column.find("#6B6D6B"), std::string::npos) << column;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "running_program.h"
+#include "support/bmp_picture.h"
 
 namespace {
 
@@ -140,6 +141,68 @@ TEST_F(Xvfb, ClickReachesTheSoundDevice) {
     ASSERT_GT(quiet.size(), 44100u) << "the file audio driver wrote nothing";
     EXPECT_FALSE(HasClick(quiet, click));
     EXPECT_TRUE(HasClick(clicked, click));
+}
+
+// The window carries the desktop entry's id as its class and the program's icon. A second copy
+// started while it runs, behind another window, brings it to the front and ends with one
+// line; a script runs beside it all the same, and once it has ended a copy starts again.
+TEST_F(Xvfb, ASecondCopyBringsTheFirstToTheFront) {
+    RunningProgram first(server);
+    Screenshot shot;
+    ASSERT_TRUE(first.WaitForPicture(&shot));
+
+    const std::string found = "xdotool_found" + server.Display().substr(1) + ".txt";
+    ASSERT_EQ(server.Run("xdotool search --class sk.davez.Vexa >" + found), 0);
+    const std::string window = ReadFile(found).substr(0, ReadFile(found).find('\n'));
+    const std::string properties = "xprop_out" + server.Display().substr(1) + ".txt";
+    ASSERT_EQ(server.Run("xprop -id " + window + " WM_CLASS >" + properties), 0);
+    EXPECT_EQ(ReadFile(properties), "WM_CLASS(STRING) = \"sk.davez.Vexa\", \"sk.davez.Vexa\"\n");
+    // The icon's size, then its first pixel (top left), opaque.
+    const std::string source = VEXA_DEMO_SCRIPT;
+    const Picture icon = ReadBmp(source.substr(0, source.rfind('/')) + "/resources/VEXA_ICON.bmp");
+    ASSERT_GT(icon.width, 0);
+    char expected[80];
+    std::snprintf(expected, sizeof expected, "_NET_WM_ICON = 0x%x, 0x%x, 0xff%02x%02x%02x,", icon.width, icon.height,
+                  icon.bgr[2], icon.bgr[1], icon.bgr[0]);
+    ASSERT_EQ(server.Run("xprop -id " + window + " -notype 32x _NET_WM_ICON >" + properties), 0);
+    EXPECT_EQ(ReadFile(properties).rfind(expected, 0), 0u) << ReadFile(properties).substr(0, 80);
+
+    // A red window over the whole screen.
+    auto red = [](const Screenshot& s) { return Count(s, 200, 150, 600, 450, 0xFF0000, 8); };
+    const pid_t cover = fork();
+    if (cover == 0) {
+        setenv("DISPLAY", server.Display().c_str(), 1);
+        execlp("xlogo", "xlogo", "-geometry", "800x600+0+0", "-bg", "red", "-fg", "red", (char*)nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(cover, 0);
+    const bool covered = first.WaitForScreen(&shot, [&](const Screenshot& s) { return red(s) > 110000; });  // of 120 000
+    EXPECT_TRUE(covered) << red(shot);
+
+    // A copy that is not refused would run on: it is ended after the test's patience.
+    // (A sanitized build must not add its list of ignored leaks to the one line.)
+    const std::string program = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LSAN_OPTIONS=print_suppressions=0 timeout " +
+                                std::to_string(kPatience.count()) + " '" + VEXA_PROGRAM + "'";
+    const std::string errors = "second" + server.Display().substr(1) + ".err";
+    EXPECT_EQ(server.Run(program + " 2>" + errors), 0);
+    EXPECT_EQ(ReadFile(errors), "start: Vexa already runs on this display; it was brought to the front\n");
+    if (covered) {
+        EXPECT_TRUE(first.WaitForScreen(&shot, [&](const Screenshot& s) { return red(s) == 0; })) << red(shot);
+    }
+    kill(cover, SIGKILL);
+    waitpid(cover, nullptr, 0);
+
+    const std::string script = "beside" + server.Display().substr(1) + ".script";
+    const std::string state = "beside" + server.Display().substr(1) + ".jsonl";
+    std::remove(state.c_str());
+    std::ofstream(script) << "tick 2\nstate " << state << "\nquit\n";
+    EXPECT_EQ(server.Run("VEXA_SCRIPT=" + script + " " + program), 0);
+    EXPECT_NE(ReadFile(state).find("\"experiment\""), std::string::npos);
+
+    EXPECT_EQ(first.EndWithEscape(), 0);
+    RunningProgram again(server);
+    EXPECT_TRUE(again.WaitForPicture(&shot));
+    EXPECT_EQ(again.EndWithEscape(), 0);
 }
 
 }  // namespace

@@ -26,6 +26,12 @@ for size in 16 24 32 48 64 128 256; do
 done
 desktop-file-validate "$prefix/share/applications/sk.davez.Vexa.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/sk.davez.Vexa.metainfo.xml" >/dev/null || fail "metainfo"
+# One version everywhere: the software centre's release, pkg-config's and the Info dialog's.
+version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/sk.davez.Vexa.metainfo.xml")
+[ -n "$version" ] || fail "no release version in the metainfo"
+[ "$(PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig pkg-config --modversion dtavrinokfw)" = "$version" ] ||
+  fail "pkg-config's version is not $version"
+grep -aqF "(verzia $version)" "$prefix/bin/Vexa" || fail "Info does not say (verzia $version)"
 
 # The installed program finds the installed library, not the build tree's.
 printf 'tick 3\nstate %s\n' "$tmp/state.json" >"$tmp/run.script"

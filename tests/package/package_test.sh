@@ -37,6 +37,8 @@ touched=1
 (cd "$tmp" && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=120 "./$deb") \
   >"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log"; fail "apt-get install"; }
 [ -x /usr/bin/Vexa ] || fail "no /usr/bin/Vexa"
+version=$(dpkg-deb -f "$tmp/$deb" Version)
+grep -aqF "(verzia $version)" /usr/bin/Vexa || fail "the package is $version, Info says otherwise"
 printf 'tick 5\nkey 32\ntick 5\nstate %s\n' "$tmp/state.json" >"$tmp/run.script"
 (cd "$tmp" && VEXA_SCRIPT="$tmp/run.script" /usr/bin/Vexa) || fail "the installed Vexa"
 grep -q '"experiment"' "$tmp/state.json" || fail "the installed Vexa wrote no state"

@@ -18,6 +18,7 @@ namespace {
 
 const std::vector<uint8_t> kOld = {'o', 'l', 'd'};
 const uint16_t kPixels[4] = {0xF800, 0x07E0, 0x001F, 0xFFFF};
+const uint32_t kScaledPixels[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
 
 // What a writer puts in a file of its own, to compare the replaced file with.
 std::vector<uint8_t> Fresh(const std::function<bool(const char*)>& write) {
@@ -50,6 +51,9 @@ protected:
 TEST_F(FileWritersTest, AFailedWriteOrCommitKeepsTheOldFileAndSuccessReplacesItWhole) {
     auto bmp = [](const char* path) { return Platform_WriteBmp565(path, kPixels, 4, 2, 2); };
     auto png = [](const char* path) { return Platform_WritePng565(path, kPixels, 4, 2, 2); };
+    auto scaledPng = [](const char* path) { return Platform_WritePngXrgb(path, kScaledPixels, 8, 2, 2); };
+    // The same colours in either form make the same file.
+    EXPECT_EQ(Fresh(scaledPng), Fresh(png));
     const std::string source = folder / "source.bin";
     WriteBytes(source, {1, 2, 3, 4, 5});
     auto copy = [&](const char* path) { return CopyFileA(source.c_str(), path, FALSE) == TRUE; };
@@ -63,6 +67,8 @@ TEST_F(FileWritersTest, AFailedWriteOrCommitKeepsTheOldFileAndSuccessReplacesItW
     } writers[] = {
         {"script shot", folder / "shot.bmp", [&] { return bmp((folder / "shot.bmp").c_str()); }, Fresh(bmp)},
         {"screen picture", folder / "picture.png", [&] { return png((folder / "picture.png").c_str()); }, Fresh(png)},
+        {"scaled screen picture", folder / "scaled.png", [&] { return scaledPng((folder / "scaled.png").c_str()); },
+         Fresh(scaledPng)},
         {"copy", folder / "copy.bin", [&] { return copy((folder / "copy.bin").c_str()); }, {1, 2, 3, 4, 5}},
         {"window size", sizeFolder + "/window-size", [] { return WindowSize_Save(640, 480); },
          {'6', '4', '0', ' ', '4', '8', '0', '\n'}},

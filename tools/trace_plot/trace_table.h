@@ -11,6 +11,6 @@ struct TraceTable {
     int Column(const std::string& name) const;
 };
 
-// Reads a comma-separated file with a header row; false with *error set when it cannot be
+// Reads a trace with a header row, comma-separated or (with decimal commas) semicolon-separated; false with *error set when it cannot be
 // read, has no rows, or a row is not all numbers of the header's width.
 bool ReadTraceTable(const char* path, TraceTable* table, std::string* error);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include "win_types.h"
 
 struct IDirectSoundBuffer;
@@ -49,6 +50,14 @@ struct Backend {
     // Screen size as the system reports it.
     virtual int ScreenWidth() = 0;
     virtual int ScreenHeight() = 0;
+    // The picture of the program's window, given before the display opens (0x00RRGGBB, top
+    // row first; copied). A backend without a desktop does not keep it.
+    virtual void SetWindowIcon(const uint32_t*, int, int) {}
+    // Whether no other copy of the program (by Platform_DesktopId) runs for this user on this
+    // display; from then on this one counts as running. When another does, that one is brought
+    // to the front and the answer is false. A backend without a shared desktop (headless,
+    // scripts, a browser) answers true.
+    virtual bool ClaimDesktop() { return true; }
 };
 
 // One way of showing pictures, playing sound and taking input.
@@ -75,4 +84,7 @@ Backend* Platform_Backend();
 // Tests replace it (null restores the started one).
 void Platform_SetBackend(Backend* backend);
 Backend* Platform_NewHeadlessBackend();
+// The id the program gave Platform_SetDesktopId; empty when none. A backend that opens a
+// window gives it the id as its class (read when the backend starts).
+const std::string& Platform_DesktopId();
 Backend* Platform_NewSdlBackend();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "bmp_decoder.h"
 #include "direct_draw.h"
 #include "fault_injection.h"
 #include "resources.h"
@@ -34,6 +35,7 @@ struct PlatformCursor {
 
 struct PlatformIcon {
     HRSRC resource;
+    std::string name;  // the resource's, empty for the stock icon
 };
 
 namespace {
@@ -77,7 +79,7 @@ Queue& Q() {
 }
 
 PlatformCursor g_arrowCursor = {32512};
-PlatformIcon g_applicationIcon = {nullptr};
+PlatformIcon g_applicationIcon = {nullptr, ""};
 int g_messageBoxes = 0;
 
 // The longest a PeekMessage that finds nothing sleeps: one frame of a 25-per-second
@@ -239,6 +241,15 @@ void Idle(int capMs) {
     if (!Platform_Backend()->WaitEvent(MsUntilNextTimer(capMs))) PostQuitMessage(kPlatformCannotWait);
 }
 
+// A class's icon that names a resource becomes the picture of the window the backend opens.
+void ShowClassIcon(HICON icon) {
+    const void* data = nullptr;
+    size_t size = 0;
+    if (!icon || icon->name.empty() || !Platform_FindResourceFile(icon->name.c_str(), "ICON", &data, &size)) return;
+    if (std::unique_ptr<GdiBitmap> picture = Bmp_Decode(static_cast<const uint8_t*>(data), size))
+        Platform_Backend()->SetWindowIcon(picture->pixels.data(), picture->width, picture->height);
+}
+
 }  // namespace
 
 HWND Platform_MainWindow() {
@@ -256,6 +267,16 @@ bool Platform_NextTimerDue(uint64_t* due) {
 void Platform_ResetWindows() {
     Q() = Queue();
 }
+
+namespace {
+std::string g_desktopId;
+}
+
+void Platform_SetDesktopId(const char* id) { g_desktopId = id ? id : ""; }
+
+const std::string& Platform_DesktopId() { return g_desktopId; }
+
+bool Platform_ClaimDesktop() { return Platform_Backend()->ClaimDesktop(); }
 
 WORD RegisterClassA(const WNDCLASSA* windowClass) {
     // A program that did not start the platform starts it with its first call: a script or
@@ -277,6 +298,7 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR title, DWORD style, int, in
     for (const WindowClass& c : q.classes)
         if (c.name == className) found = &c;
     if (!found) return nullptr;
+    ShowClassIcon(found->description.hIcon);
     auto window = std::make_unique<PlatformWindow>();
     window->proc = found->description.lpfnWndProc;
     window->className = className;
@@ -462,7 +484,7 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
     if (!resource) return nullptr;
     for (auto& icon : Q().icons)
         if (icon->resource == resource) return icon.get();
-    Q().icons.push_back(std::make_unique<PlatformIcon>(PlatformIcon{resource}));
+    Q().icons.push_back(std::make_unique<PlatformIcon>(PlatformIcon{resource, name}));
     return Q().icons.back().get();
 }
 

@@ -140,3 +140,12 @@ SHORT GetAsyncKeyState(int virtualKey);
 typedef bool (*KeyClaim)();
 void Platform_ClaimF11(KeyClaim claim);
 bool Platform_F11Claimed();
+
+// The id of the program's desktop entry ("org.example.App"), given before anything else of the
+// platform runs: the window's class carries it, so that the desktop groups the window with the
+// entry, and Platform_ClaimDesktop tells the program's copies by it. (The window's picture is
+// its class's icon, LoadIconA of a resource.)
+void Platform_SetDesktopId(const char* id);
+// False when another copy of the program runs for this user on this display: that one has
+// been brought to the front, and this one should end. Always true without a desktop.
+bool Platform_ClaimDesktop();

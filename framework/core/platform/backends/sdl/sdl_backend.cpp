@@ -31,6 +31,7 @@
 #include "sdl_keys.h"
 #include "sdl_window_mode.h"
 #include "window_size_file.h"
+#include "x11_single_copy.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ struct SdlBackend : Backend {
     // without a request since the last pump there is nothing read and not taken.
     bool requestSincePump = true;
     SdlAudio sound;
+    std::vector<uint32_t> icon;  // the window's picture, 0x00RRGGBB; empty for none
+    int iconW = 0, iconH = 0;
+    X11SingleCopy singleCopy;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
     SdlBackend() {
@@ -75,6 +79,12 @@ struct SdlBackend : Backend {
         // complaint of its own) and ends up drawing off screen, where nobody sees the program.
         const char* asked = std::getenv("SDL_VIDEODRIVER");
         if (!asked && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+        // The window's class is the desktop entry's id (SDL reads it once, as video starts),
+        // unless the user asked for another.
+        if (const std::string& id = Platform_DesktopId(); !id.empty()) {
+            setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
+            setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
+        }
         videoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         const char* driver = videoReady ? SDL_GetCurrentVideoDriver() : nullptr;
         bool unseen = driver && !asked && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -118,11 +128,37 @@ struct SdlBackend : Backend {
         }
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
             xConnection = ConnectionNumber(info.info.x11.display);
+            singleCopy.Shown(info.info.x11.window);
+        }
+        ShowIcon();
         // The program draws its own pointer.
         SDL_ShowCursor(SDL_DISABLE);
         return true;
+    }
+
+    void ShowIcon() {
+        if (!window || icon.empty()) return;
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), iconW, iconH, 32, iconW * 4,
+                                                                  SDL_PIXELFORMAT_RGB888);
+        if (!picture) return;
+        SDL_SetWindowIcon(window, picture);
+        SDL_FreeSurface(picture);
+    }
+
+    void SetWindowIcon(const uint32_t* pixels, int w, int h) override {
+        if (!pixels || w <= 0 || h <= 0) return;
+        icon.assign(pixels, pixels + (size_t)w * h);
+        iconW = w;
+        iconH = h;
+        ShowIcon();
+    }
+
+    bool ClaimDesktop() override {
+        const char* driver = videoReady ? SDL_GetCurrentVideoDriver() : nullptr;
+        if (!driver || std::strcmp(driver, "x11") != 0 || Platform_DesktopId().empty()) return true;
+        return singleCopy.Claim(Platform_DesktopId());
     }
 
     void CloseDisplay() override {
