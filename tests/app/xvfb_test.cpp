@@ -180,8 +180,9 @@ TEST_F(Xvfb, ASecondCopyBringsTheFirstToTheFront) {
     EXPECT_TRUE(covered) << red(shot);
 
     // A copy that is not refused would run on: it is ended after the test's patience.
-    // (A sanitized build must not add its list of ignored leaks to the one line.)
-    const std::string program = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LSAN_OPTIONS=print_suppressions=0 timeout " +
+    // (A sanitized build must not add its list of ignored leaks to the one line; the test's own
+    // headless setting must not reach it, as a headless copy is never refused.)
+    const std::string program = "env -u VEXA_HEADLESS SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LSAN_OPTIONS=print_suppressions=0 timeout " +
                                 std::to_string(kPatience.count()) + " '" + VEXA_PROGRAM + "'";
     const std::string errors = "second" + server.Display().substr(1) + ".err";
     EXPECT_EQ(server.Run(program + " 2>" + errors), 0);
