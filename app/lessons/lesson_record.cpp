@@ -6,6 +6,7 @@
 
 #include "core/platform/diagnostics.h"
 #include "core/platform/safe_file.h"
+#include "core/platform/script_runner.h"
 #include "physics/frame_clock.h"
 
 namespace {
@@ -24,20 +25,6 @@ void FlushTicks() {
         const long long n = g_pendingTicks < kMaxTicksPerLine ? g_pendingTicks : kMaxTicksPerLine;
         std::fprintf(g_record.file, "tick %lld\n", n);
         g_pendingTicks -= n;
-    }
-}
-
-// The script's word for an input message, or null for one it cannot say.
-const char* Word(UINT message) {
-    switch (message) {
-        case WM_MOUSEMOVE: return "move";
-        case WM_LBUTTONDOWN: return "ldown";
-        case WM_LBUTTONUP: return "lup";
-        case WM_RBUTTONDOWN: return "rdown";
-        case WM_RBUTTONUP: return "rup";
-        case WM_KEYDOWN: return "keydown";
-        case WM_KEYUP: return "keyup";
-        default: return nullptr;
     }
 }
 
@@ -61,7 +48,7 @@ void RecordLessonMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         ++g_pendingTicks;
         return;
     }
-    const char* word = Word(message);
+    const char* word = Script_WordOf(message);
     if (!word) return;
     if (message == WM_KEYDOWN || message == WM_KEYUP) {
         if (wParam < 1 || wParam > 255) return;  // beyond what a script can send

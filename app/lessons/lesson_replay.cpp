@@ -35,16 +35,6 @@ bool UserMovedPointer(LPARAM point) {
     return moved;
 }
 
-bool UserInput(UINT message) {
-    switch (message) {
-        case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
-        case WM_KEYDOWN: case WM_KEYUP:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void Stop(const char* notice) {
     g_playing = false;
     g_ended = notice;
@@ -108,7 +98,7 @@ void DrawReplayNotice(LPDIRECTDRAWSURFACE frame) {
 
 void ReplayLessonMessage(HWND window, UINT message, LPARAM lParam) {
     if (!g_playing || g_feeding) return;
-    if (message == WM_MOUSEMOVE ? UserMovedPointer(lParam) : UserInput(message)) {
+    if (message == WM_MOUSEMOVE ? UserMovedPointer(lParam) : Script_WordOf(message) != nullptr) {
         Stop(kUserTookOver);
         return;
     }

@@ -49,6 +49,41 @@ TEST(ScriptParse, EveryCommandAndItsArguments) {
     EXPECT_EQ(lines[11].op, SCRIPT_QUIT);
 }
 
+// Each input line stands for its window message, and the lesson recorder writes that message
+// back as the same word: a recorded lesson replays as it was played.
+TEST(ScriptParse, InputWordsAndTheirMessagesGoBothWays) {
+    const struct {
+        const char* line;
+        UINT message;
+    } cases[] = {{"move 3 4", WM_MOUSEMOVE},     {"ldown 3 4", WM_LBUTTONDOWN}, {"lup 3 4", WM_LBUTTONUP},
+                 {"rdown 3 4", WM_RBUTTONDOWN}, {"rup 3 4", WM_RBUTTONUP},     {"keydown 65", WM_KEYDOWN},
+                 {"keyup 65", WM_KEYUP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<ScriptLine> lines;
+        std::string error;
+        ASSERT_TRUE(Script_Parse(c.line, "w.txt", &lines, &error)) << error;
+        PlatformEvent events[2];
+        ASSERT_EQ(Script_InputEvents(lines[0], events), 1);
+        EXPECT_EQ(events[0].message, c.message);
+        const std::string line = c.line;
+        ASSERT_NE(Script_WordOf(c.message), nullptr);
+        EXPECT_EQ(Script_WordOf(c.message), line.substr(0, line.find(' ')));
+    }
+    // "key" is a press and a release; the other lines and messages have no input word.
+    std::vector<ScriptLine> lines;
+    std::string error;
+    ASSERT_TRUE(Script_Parse("key 65\ntick 2\nquit\n", "w.txt", &lines, &error)) << error;
+    PlatformEvent events[2];
+    ASSERT_EQ(Script_InputEvents(lines[0], events), 2);
+    EXPECT_EQ(events[0].message, (UINT)WM_KEYDOWN);
+    EXPECT_EQ(events[1].message, (UINT)WM_KEYUP);
+    EXPECT_EQ(events[0].wParam, 65u);
+    EXPECT_EQ(Script_InputEvents(lines[1], events), 0);
+    EXPECT_EQ(Script_InputEvents(lines[2], events), 0);
+    for (UINT message : {(UINT)WM_TIMER, (UINT)WM_CLOSE, (UINT)WM_CHAR, 0u}) EXPECT_EQ(Script_WordOf(message), nullptr);
+}
+
 TEST(ScriptParse, BadLinesNameFileLineAndExpectation) {
     struct Case {
         const char* text;

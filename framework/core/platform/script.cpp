@@ -26,16 +26,36 @@ struct Command {
     const char* name;
     ScriptOp op;
     ArgumentKind args;
+    UINT message;  // the one window message the line stands for; 0: none, or two ("key")
 };
 
+// The script's whole vocabulary: the runner, the lesson recorder and the replay all read it.
 const Command kCommands[] = {
-    {"move", SCRIPT_MOVE, ARGS_POINT},       {"ldown", SCRIPT_LDOWN, ARGS_POINT},
-    {"lup", SCRIPT_LUP, ARGS_POINT},         {"rdown", SCRIPT_RDOWN, ARGS_POINT},
-    {"rup", SCRIPT_RUP, ARGS_POINT},         {"key", SCRIPT_KEY, ARGS_KEY},
-    {"keydown", SCRIPT_KEYDOWN, ARGS_KEY},   {"keyup", SCRIPT_KEYUP, ARGS_KEY},
-    {"tick", SCRIPT_TICK, ARGS_COUNT},       {"shot", SCRIPT_SHOT, ARGS_FILE},
-    {"state", SCRIPT_STATE, ARGS_FILE},      {"quit", SCRIPT_QUIT, ARGS_NONE},
+    {"move", SCRIPT_MOVE, ARGS_POINT, WM_MOUSEMOVE},
+    {"ldown", SCRIPT_LDOWN, ARGS_POINT, WM_LBUTTONDOWN},
+    {"lup", SCRIPT_LUP, ARGS_POINT, WM_LBUTTONUP},
+    {"rdown", SCRIPT_RDOWN, ARGS_POINT, WM_RBUTTONDOWN},
+    {"rup", SCRIPT_RUP, ARGS_POINT, WM_RBUTTONUP},
+    {"key", SCRIPT_KEY, ARGS_KEY, 0},
+    {"keydown", SCRIPT_KEYDOWN, ARGS_KEY, WM_KEYDOWN},
+    {"keyup", SCRIPT_KEYUP, ARGS_KEY, WM_KEYUP},
+    {"tick", SCRIPT_TICK, ARGS_COUNT, 0},
+    {"shot", SCRIPT_SHOT, ARGS_FILE, 0},
+    {"state", SCRIPT_STATE, ARGS_FILE, 0},
+    {"quit", SCRIPT_QUIT, ARGS_NONE, 0},
 };
+
+const Command* CommandOf(ScriptOp op) {
+    for (const Command& c : kCommands)
+        if (c.op == op) return &c;
+    return nullptr;
+}
+
+// One message of a line: a key's code and its lParam, or the point.
+PlatformEvent EventOf(const Command& c, const ScriptLine& line) {
+    if (c.args == ARGS_KEY) return {c.message, (WPARAM)line.a, Platform_KeyLParam(c.message == WM_KEYDOWN, false)};
+    return {c.message, 0, MAKELPARAM(line.a, line.b)};
+}
 
 const char* kExpected[] = {
     "two whole numbers X Y from -32768 to 32767",
@@ -168,22 +188,21 @@ void Run(const ScriptLine& line) {
 }  // namespace
 
 int Script_InputEvents(const ScriptLine& line, PlatformEvent events[2]) {
-    const LPARAM point = MAKELPARAM(line.a, line.b);
-    const WPARAM key = (WPARAM)line.a;
-    switch (line.op) {
-    case SCRIPT_MOVE: events[0] = {WM_MOUSEMOVE, 0, point}; return 1;
-    case SCRIPT_LDOWN: events[0] = {WM_LBUTTONDOWN, 0, point}; return 1;
-    case SCRIPT_LUP: events[0] = {WM_LBUTTONUP, 0, point}; return 1;
-    case SCRIPT_RDOWN: events[0] = {WM_RBUTTONDOWN, 0, point}; return 1;
-    case SCRIPT_RUP: events[0] = {WM_RBUTTONUP, 0, point}; return 1;
-    case SCRIPT_KEY:
-        events[0] = {WM_KEYDOWN, key, Platform_KeyLParam(true, false)};
-        events[1] = {WM_KEYUP, key, Platform_KeyLParam(false, false)};
+    if (line.op == SCRIPT_KEY) {
+        events[0] = EventOf(*CommandOf(SCRIPT_KEYDOWN), line);
+        events[1] = EventOf(*CommandOf(SCRIPT_KEYUP), line);
         return 2;
-    case SCRIPT_KEYDOWN: events[0] = {WM_KEYDOWN, key, Platform_KeyLParam(true, false)}; return 1;
-    case SCRIPT_KEYUP: events[0] = {WM_KEYUP, key, Platform_KeyLParam(false, false)}; return 1;
-    default: return 0;
     }
+    const Command* c = CommandOf(line.op);
+    if (!c || !c->message) return 0;
+    events[0] = EventOf(*c, line);
+    return 1;
+}
+
+const char* Script_WordOf(UINT message) {
+    for (const Command& c : kCommands)
+        if (c.message && c.message == message) return c.name;
+    return nullptr;
 }
 
 bool Script_Parse(const std::string& text, const std::string& fileName, std::vector<ScriptLine>* lines,

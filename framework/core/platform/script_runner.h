@@ -35,6 +35,9 @@ const int kScriptTickMs = 40;
 // The window messages a mouse or key line stands for (two for "key"): their count, 0 for
 // the other lines.
 int Script_InputEvents(const ScriptLine& line, PlatformEvent events[2]);
+// The script's word for an input message ("move", "ldown", ... "keyup"), null for a message
+// no line stands for alone.
+const char* Script_WordOf(UINT message);
 
 // Checks a whole script; on the first bad line `error` names the file, the line and what
 // was expected.
